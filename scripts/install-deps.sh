@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Notarion need.
+# Idempotent: the package lists are refreshed only when something is missing.
+set -euo pipefail
+
+packages=(
+  cmake make g++ pkgconf
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-plugins
+  qt6-webengine-dev libqt6webenginecore6-bin qt6-webengine-dev-tools
+  libqt6opengl6-dev libgl1-mesa-dev
+  libqscintilla2-qt6-dev
+  libglib2.0-bin xdg-utils
+  fonts-dejavu-core fonts-liberation
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"

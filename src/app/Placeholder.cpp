@@ -1,0 +1,1 @@
+namespace notarion_placeholder { int value = 0; }
