@@ -1,5 +1,6 @@
 #include "platform/DialogService.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
