@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+// "O programie ...": name, version, description and the home-page link.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget *parent = nullptr);
+
+    void openHomePage();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

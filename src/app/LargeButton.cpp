@@ -1,0 +1,41 @@
+#include "app/LargeButton.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+LargeButton::LargeButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFixedSize(72, 65);
+    setIconSize(QSize(28, 28));
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+void LargeButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    const QIcon icon = opt.icon;
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawComplexControl(QStyle::CC_ToolButton, opt);
+
+    QRect area = rect().adjusted(3, 4, -3, -2);
+    if (popupMode() == QToolButton::MenuButtonPopup)
+        area.setRight(area.right() - style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, this));
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QRect iconRect(area.center().x() - iconSize().width() / 2, area.top(), iconSize().width(),
+                         iconSize().height());
+    icon.paint(&p, iconRect, Qt::AlignCenter, mode);
+    QRect textRect = area;
+    textRect.setTop(iconRect.bottom() + 2);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    QString shown = caption;
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
+}

@@ -1,0 +1,392 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/AboutDialog.h"
+#include "app/CommandCatalogue.h"
+#include "app/CommandTable.h"
+#include "app/LargeButton.h"
+#include "app/LibraryPages.h"
+#include "app/StatusPanels.h"
+#include "app/ViewCommands.h"
+#include "document/DocumentCommands.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "platform/AppInfo.h"
+#include "platform/DialogService.h"
+
+namespace {
+const QStringList EditingMenus = {QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"),
+                                  QStringLiteral("MMNU_Tools"), QStringLiteral("MMNU_HTML")};
+const QStringList DropSources = {QStringLiteral("TRE_Skrypty"), QStringLiteral("TRE_Wlasne"),
+                                 QStringLiteral("TRE_JS")};
+
+QWidget *titledPanel(const QString &name, const QString &title, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *label = new QLabel(title, panel);
+    label->setObjectName(name + QStringLiteral("_Title"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setMargin(2);
+    layout->addWidget(label);
+    return panel;
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_panes(new PaneRules(this))
+    , m_document(new DocumentCommands(*m_panes, this))
+{
+    m_startFolder = QDir::currentPath();
+    setObjectName(QStringLiteral("KT_Quillet_MF"));
+    setWindowTitle(AppInfo::title);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/notarion.svg")));
+    DialogService::setParentWindow(this);
+
+    m_commands = new CommandTable(this, CommandCatalogue::builtin());
+    buildLayout();
+    buildPanel3();
+    bindCommands();
+
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(0);
+    connect(m_refreshTimer, &QTimer::timeout, this, &MainWindow::refreshPanes);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (m_panes->hasPanes())
+            m_refreshTimer->start();
+    });
+
+    m_document->setShowEditorPage([this] { ShowEditorPage(); });
+    m_panes->setLastFocus(PaneRules::Head);
+    resize(730, 443 + 120);
+    move(36, 55);
+}
+
+MainWindow::~MainWindow()
+{
+    DialogService::setParentWindow(nullptr);
+}
+
+void MainWindow::buildLayout()
+{
+    // The menu bar lives in a toolbar so that it docks and floats like the others.
+    m_menuHolder = new QToolBar(QStringLiteral("Pasek menu"), this);
+    m_menuHolder->setObjectName(QStringLiteral("MainMenu981"));
+    m_menuHolder->addWidget(m_commands->menuBar());
+    m_menuHolder->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, m_menuHolder);
+    addToolBarBreak(Qt::TopToolBarArea);
+    QToolBar *mainBar = m_commands->toolbar(QStringLiteral("MainToolbar"));
+    mainBar->setIconSize(QSize(20, 20));
+    addToolBar(Qt::TopToolBarArea, mainBar);
+
+    auto *centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("ClientArea"));
+    auto *centreLayout = new QHBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    centreLayout->setSpacing(0);
+
+    m_splitter3 = new QSplitter(Qt::Horizontal, centre);
+    m_splitter3->setObjectName(QStringLiteral("Splitter3"));
+    m_splitter3->setHandleWidth(3);
+    m_splitter3->setChildrenCollapsible(false);
+    m_library = new LibraryPages(m_splitter3);
+
+    // The script and HTML toolbars dock at the inner edges of the editor, between the library
+    // pages and the button panel, so they get a host window of their own.
+    m_inner = new QMainWindow(m_splitter3);
+    m_inner->setObjectName(QStringLiteral("ToolDockHost"));
+    m_inner->setWindowFlags(Qt::Widget);
+    QToolBar *scriptBar = m_commands->toolbar(QStringLiteral("ScriptToolbar"));
+    QToolBar *htmlBar = m_commands->toolbar(QStringLiteral("HTMLToolbar"));
+    for (QToolBar *bar : {scriptBar, htmlBar}) {
+        bar->setIconSize(QSize(20, 20));
+        bar->setOrientation(Qt::Vertical);
+    }
+    m_inner->addToolBar(Qt::LeftToolBarArea, scriptBar);
+    m_inner->addToolBar(Qt::RightToolBarArea, htmlBar);
+
+    auto *editor = new QWidget(m_inner);
+    editor->setObjectName(QStringLiteral("PNL_Edytor"));
+    auto *editorLayout = new QVBoxLayout(editor);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    editorLayout->setSpacing(0);
+
+    m_mainBook = new QTabWidget(editor);
+    m_mainBook->setObjectName(QStringLiteral("MainBook"));
+    m_mainBook->setToolTip(QStringLiteral("Wybierz zakładkę"));
+    m_mainBook->setStatusTip(QStringLiteral("Wybierz zakładkę"));
+    m_mainBook->tabBar()->setAttribute(Qt::WA_Hover);
+
+    auto *editorPage = new QWidget(m_mainBook);
+    editorPage->setObjectName(QStringLiteral("TAB_Glowny"));
+    auto *splitter2 = new QSplitter(Qt::Vertical, editorPage);
+    splitter2->setObjectName(QStringLiteral("Splitter2"));
+    splitter2->setHandleWidth(3);
+    splitter2->setChildrenCollapsible(false);
+    m_headPanel = titledPanel(QStringLiteral("PNL_HEAD"),
+                              QStringLiteral("Fragment wstawiany w część <HEAD> strony WWW"), splitter2);
+    m_bodyPanel = titledPanel(QStringLiteral("PNL_BODY"),
+                              QStringLiteral("Fragment wstawiany w miejscu kursora w części <BODY> strony WWW"),
+                              splitter2);
+    m_headPanel->setMinimumHeight(50);
+    m_bodyPanel->setMinimumHeight(50);
+    splitter2->addWidget(m_headPanel);
+    splitter2->addWidget(m_bodyPanel);
+    splitter2->setStretchFactor(1, 1);
+    auto *editorPageLayout = new QVBoxLayout(editorPage);
+    editorPageLayout->setContentsMargins(0, 0, 0, 0);
+    editorPageLayout->addWidget(splitter2);
+
+    auto *previewPage = new QWidget(m_mainBook);
+    previewPage->setObjectName(QStringLiteral("TAB_Preview"));
+    m_mainBook->addTab(editorPage, QIcon(QStringLiteral(":/icons/funkcja2.svg")), QStringLiteral("Edytor"));
+    m_mainBook->addTab(previewPage, QIcon(QStringLiteral(":/icons/podglad.svg")), QStringLiteral("Podgląd"));
+    m_mainBook->setTabVisible(1, false); // until the browser component exists
+    connect(m_mainBook, &QTabWidget::currentChanged, this, &MainWindow::mainBookChanged);
+
+    m_noteBook = new QTabWidget(editor);
+    m_noteBook->setObjectName(QStringLiteral("NoteBook"));
+    m_noteBook->setTabPosition(QTabWidget::South);
+    m_noteBook->tabBar()->hide();
+    m_noteBook->setFixedHeight(128);
+    m_noteBook->hide();
+
+    editorLayout->addWidget(m_mainBook, 1);
+    editorLayout->addWidget(m_noteBook);
+    m_inner->setCentralWidget(editor);
+
+    m_splitter3->addWidget(m_library);
+    m_splitter3->addWidget(m_inner);
+    m_splitter3->setStretchFactor(1, 1);
+    m_splitter3->setSizes({250, 480});
+
+    m_panel3 = new QWidget(centre);
+    m_panel3->setObjectName(QStringLiteral("Panel3"));
+    m_panel3->setFixedWidth(80);
+
+    centreLayout->addWidget(m_splitter3, 1);
+    centreLayout->addWidget(m_panel3);
+    setCentralWidget(centre);
+
+    m_status = new StatusPanels(this);
+    setStatusBar(m_status);
+}
+
+void MainWindow::buildPanel3()
+{
+    auto *layout = new QVBoxLayout(m_panel3);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    const struct {
+        const char *name;
+        const char *popup;
+    } buttons[] = {{"Przycisk_OK", "POP_PRev_Ed"},
+                   {"BTN_DoSchowka", "POP_Clip"},
+                   {"Przycisk_Anuluj", nullptr},
+                   {"Przycisk_Pomoc", nullptr},
+                   {"BTN_DoMod", "PPMNU_Modrzyk"}};
+    for (const auto &b : buttons) {
+        auto *button = new LargeButton(m_panel3);
+        button->setDefaultAction(m_commands->action(QString::fromLatin1(b.name)));
+        button->setObjectName(QString::fromLatin1(b.name));
+        if (b.popup) {
+            button->setMenu(m_commands->menu(QString::fromLatin1(b.popup)));
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
+    // Shown at first show only when the sibling editor is installed.
+    m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->hide();
+}
+
+void MainWindow::bindCommands()
+{
+    CommandTable &c = *m_commands;
+    c.bind(QStringLiteral("MMNU_F_New"), [this](QAction *) { m_document->newScript(); });
+    c.bind(QStringLiteral("MMNU_F_Open"), [this](QAction *) { m_document->openScript(); });
+    c.bind(QStringLiteral("MMNU_F_SaveAs"), [this](QAction *) { m_document->saveAs(); });
+    c.bind(QStringLiteral("MMNU_F_Exit"), [this](QAction *) { close(); });
+    c.bind(QStringLiteral("MMNU_P_About"), [this](QAction *) {
+        AboutDialog about(this);
+        about.exec();
+    });
+    c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { ShowEditorPage(); });
+    new ViewCommands(*this, c, m_menuHolder);
+
+    for (const QString &menu : EditingMenus)
+        if (QMenu *m = c.menu(menu))
+            m->menuAction()->setStatusTip(QStringLiteral("Menu ") + QString(m->title()).remove(QLatin1Char('&')));
+    if (QMenu *tools = c.menu(QStringLiteral("MMNU_Tools")))
+        tools->menuAction()->setStatusTip(QStringLiteral("Menu Wstaw"));
+}
+
+void MainWindow::setTreeDrop(const QString &treeName, TreeDrop drop)
+{
+    m_treeDrops.insert(treeName, std::move(drop));
+}
+
+bool MainWindow::acceptsTreeDrop(QObject *source) const
+{
+    auto *tree = qobject_cast<QTreeWidget *>(source);
+    return tree && DropSources.contains(tree->objectName()) && tree->currentItem()
+           && tree->currentItem()->isSelected();
+}
+
+EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QString &hint)
+{
+    auto *pane = new EditorPane(panel);
+    pane->setObjectName(name);
+    pane->setToolTip(QString());
+    pane->setStatusTip(hint);
+    pane->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint &pos) {
+        if (QMenu *menu = m_commands->menu(QStringLiteral("POPMENU")))
+            menu->popup(pane->mapToGlobal(pos));
+    });
+    pane->setContractText(DocumentCommands::StartupTemplate);
+    static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
+
+    connect(pane, &QsciScintilla::textChanged, this, &MainWindow::refreshPanes);
+    connect(pane, &QsciScintilla::cursorPositionChanged, this, &MainWindow::refreshPanes);
+    connect(pane, &QsciScintilla::selectionChanged, this, &MainWindow::refreshPanes);
+    // Key and mouse events are seen before the pane acts on them: refresh once it has.
+    connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
+    connect(pane, &EditorPane::mouseDown, m_refreshTimer, qOverload<>(&QTimer::start));
+    connect(pane, &EditorPane::entered, this, [this] { m_noteBook->hide(); }); // SMEnter
+    connect(pane, &EditorPane::dragOverPane, this, [this, pane] { m_panes->setLastFocus(pane); });
+    pane->setTreeDropHandlers([this](QObject *source) { return acceptsTreeDrop(source); },
+                              [this](QObject *source) {
+                                  if (!acceptsTreeDrop(source))
+                                      return;
+                                  const auto drop = m_treeDrops.value(source->objectName());
+                                  if (drop)
+                                      drop();
+                              });
+    return pane;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        firstShow();
+    }
+}
+
+void MainWindow::firstShow()
+{
+    EditorPane *head = createPane(m_headPanel, QStringLiteral("HEAD_ED"), QStringLiteral("Edytor części HEAD"));
+    EditorPane *body = createPane(m_bodyPanel, QStringLiteral("BODY_ED"), QStringLiteral("Edytor części BODY"));
+    m_panes->setPanes(head, body);
+    body->setFocus();
+    body->setCaret(1, 3);
+    m_panes->setLastFocus(PaneRules::Head);
+    refreshPanes();
+}
+
+void MainWindow::refreshPanes()
+{
+    if (!m_panes->hasPanes())
+        return;
+    EditorPane *head = m_panes->head();
+    EditorPane *body = m_panes->body();
+    const bool headFocused = head->hasFocus();
+    m_panes->setLastFocus(headFocused ? PaneRules::Head : PaneRules::Body);
+    EditorPane *pane = headFocused ? head : body;
+
+    const bool hasSelection = pane->hasSelectedText();
+    m_commands->setEnabled({QStringLiteral("PMNU_Wytnij"), QStringLiteral("PMNU_Kopiuj"),
+                            QStringLiteral("MMNU_E_Cut"), QStringLiteral("MMNU_E_Copy"),
+                            QStringLiteral("BTN_Wytnij"), QStringLiteral("BTN_Kopiuj")},
+                           hasSelection);
+    const QMimeData *clip = QApplication::clipboard()->mimeData();
+    m_commands->setEnabled({QStringLiteral("PMNU_Wklej"), QStringLiteral("MMNU_E_Paste"),
+                            QStringLiteral("BTN_Wklej")},
+                           clip && clip->hasText());
+    m_commands->setChecked({QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"),
+                            QStringLiteral("Wordwrap1")},
+                           head->wrapMode() != QsciScintilla::WrapNone);
+    m_commands->setEnabled({QStringLiteral("PMNU_Undo"), QStringLiteral("MMNU_E_Undo"),
+                            QStringLiteral("BTN_Undo")},
+                           pane->isUndoAvailable());
+    m_commands->setEnabled({QStringLiteral("PMNU_Redo"), QStringLiteral("MMNU_E_REDO"),
+                            QStringLiteral("BTN_Redo")},
+                           pane->isRedoAvailable());
+    m_status->setPanelText(3, pane->insertMode() ? QStringLiteral("wstawianie") : QStringLiteral("nadpisywanie"));
+    m_status->setPanelText(0, pane->isChanged() ? QStringLiteral("zmodyfikowany") : QStringLiteral("brak zmian"));
+    m_status->setPanelText(1, QStringLiteral("linia %1").arg(pane->caretLine()));
+    m_status->setPanelText(2, QStringLiteral("kol. %1").arg(pane->caretColumn()));
+}
+
+void MainWindow::ShowEditorPage()
+{
+    m_mainBook->setCurrentIndex(0);
+    setEditingMenusEnabled(true);
+}
+
+void MainWindow::setEditingMenusEnabled(bool enabled)
+{
+    for (const QString &name : EditingMenus)
+        if (QMenu *m = m_commands->menu(name))
+            m->menuAction()->setEnabled(enabled);
+}
+
+void MainWindow::mainBookChanged(int index)
+{
+    const bool preview = m_mainBook->widget(index)
+                         && m_mainBook->widget(index)->objectName() == QLatin1String("TAB_Preview");
+    setEditingMenusEnabled(!preview);
+    if (preview)
+        if (QAction *a = m_commands->action(QStringLiteral("POP_Podglad")))
+            a->trigger();
+}
+
+void MainWindow::UpdateHintPanel(const QString &hint)
+{
+    m_status->showHint(hint);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        UpdateHintPanel(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_panes->hasPanes() && !m_document->closeQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class CommandTable;
+class DocumentCommands;
+class EditorPane;
+class LibraryPages;
+class PaneRules;
+class QLabel;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class StatusPanels;
+
+// The main window composes the panels and wires them; each feature lives in its own class.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Operations other parts of the program call.
+    void ShowEditorPage();
+    void UpdateHintPanel(const QString &hint);
+
+    PaneRules &panes() const { return *m_panes; }
+    CommandTable &commands() const { return *m_commands; }
+    DocumentCommands &document() const { return *m_document; }
+    StatusPanels *statusPanels() const { return m_status; }
+    LibraryPages *libraryPages() const { return m_library; }
+    QTabWidget *mainBook() const { return m_mainBook; }
+    QTabWidget *noteBook() const { return m_noteBook; }
+    QWidget *headPanel() const { return m_headPanel; }
+    QWidget *buttonPanel() const { return m_panel3; }
+    QSplitter *resourceSplitter() const { return m_splitter3; }
+    QMainWindow *toolDockHost() const { return m_inner; }
+    QString startFolder() const { return m_startFolder; }
+
+    // What a drop of a tree item onto a pane does, by the tree's objectName.
+    using TreeDrop = std::function<void()>;
+    void setTreeDrop(const QString &treeName, TreeDrop drop);
+
+    // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
+    void refreshPanes();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildPanel3();
+    void bindCommands();
+    void firstShow();
+    EditorPane *createPane(QWidget *panel, const QString &name, const QString &hint);
+    void mainBookChanged(int index);
+    void setEditingMenusEnabled(bool enabled);
+    bool acceptsTreeDrop(QObject *source) const;
+
+    PaneRules *m_panes;
+    DocumentCommands *m_document;
+    CommandTable *m_commands = nullptr;
+    StatusPanels *m_status = nullptr;
+    LibraryPages *m_library = nullptr;
+    QSplitter *m_splitter3 = nullptr;
+    QMainWindow *m_inner = nullptr;
+    QTabWidget *m_mainBook = nullptr;
+    QTabWidget *m_noteBook = nullptr;
+    QWidget *m_headPanel = nullptr;
+    QWidget *m_bodyPanel = nullptr;
+    QWidget *m_panel3 = nullptr;
+    QToolBar *m_menuHolder = nullptr;
+    QTimer *m_refreshTimer = nullptr;
+    QString m_startFolder;
+    bool m_shown = false;
+    QHash<QString, TreeDrop> m_treeDrops;
+};

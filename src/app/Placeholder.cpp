@@ -1,1 +1,0 @@
-namespace notarion_placeholder { int value = 0; }

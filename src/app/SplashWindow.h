@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The start-up picture with the program's title, shown while the main window is built.
+class SplashWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SplashWindow(QWidget *parent = nullptr);
+
+    // Shows the window and paints it at once, before the event loop runs.
+    void showNow();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,51 @@
+#include "app/StatusPanels.h"
+
+#include <QLabel>
+
+StatusPanels::StatusPanels(QWidget *parent)
+    : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    setSizeGripEnabled(true);
+    const struct {
+        const char *text;
+        int width;
+        Qt::Alignment align;
+    } design[5] = {
+        {"brak zmian", 90, Qt::AlignCenter},
+        {"linia ", 55, Qt::AlignLeft | Qt::AlignVCenter},
+        {"kol.", 55, Qt::AlignLeft | Qt::AlignVCenter},
+        {"wstawianie", 75, Qt::AlignCenter},
+        {"Podpowiedź: ", 50, Qt::AlignLeft | Qt::AlignVCenter},
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::fromUtf8(design[i].text), this);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setAlignment(design[i].align);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(design[i].width);
+        if (i < 4)
+            label->setFixedWidth(design[i].width);
+        // addPermanentWidget keeps the panels visible while Qt shows transient messages
+        addPermanentWidget(label, i == 4 ? 1 : 0);
+        m_panels[i] = label;
+    }
+}
+
+QString StatusPanels::panelText(int index) const
+{
+    return m_panels[index]->text();
+}
+
+void StatusPanels::setPanelText(int index, const QString &text)
+{
+    m_panels[index]->setText(text);
+}
+
+void StatusPanels::showHint(const QString &hint)
+{
+    QString line = hint;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    m_panels[4]->setText(QStringLiteral("Podpowiedź: ") + line);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+
+// The five panels of the status bar: changed state, line, column, insert mode, hint.
+class StatusPanels : public QStatusBar
+{
+    Q_OBJECT
+public:
+    explicit StatusPanels(QWidget *parent = nullptr);
+
+    QString panelText(int index) const;
+    void setPanelText(int index, const QString &text);
+    // Panel 4: "Podpowiedź: " and the hint on one line.
+    void showHint(const QString &hint);
+
+private:
+    QLabel *m_panels[5];
+};

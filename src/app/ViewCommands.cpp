@@ -1,0 +1,52 @@
+#include "app/ViewCommands.h"
+
+#include <QAction>
+#include <QToolBar>
+
+#include "app/CommandTable.h"
+#include "app/LibraryPages.h"
+#include "app/MainWindow.h"
+
+namespace {
+const QStringList LibraryToggles = {QStringLiteral("MMNU_View_Full_Screen"),
+                                    QStringLiteral("POP_Full_Editor"),
+                                    QStringLiteral("BTN_Full_Window")};
+}
+
+ViewCommands::ViewCommands(MainWindow &window, CommandTable &commands, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_commands(commands)
+{
+    bindToolbar(commands.toolbar(QStringLiteral("MainToolbar")), QStringLiteral("MMNU_W_MainToolbar"),
+                QStringLiteral("POP_E_Pasek"));
+    bindToolbar(commands.toolbar(QStringLiteral("ScriptToolbar")), QStringLiteral("MMNU_W_ScriptToolbar"),
+                QStringLiteral("POP_E_PasekJS"));
+    bindToolbar(commands.toolbar(QStringLiteral("HTMLToolbar")), QStringLiteral("MMNU_V_HTMLToolbar"),
+                QStringLiteral("POP_E_PasekHTML"));
+
+    for (const QString &name : LibraryToggles)
+        commands.bind(name, [this](QAction *) {
+            setLibraryVisible(!m_window.libraryPages()->isVisible());
+        });
+}
+
+void ViewCommands::bindToolbar(QToolBar *bar, const QString &menuItem, const QString &popupItem)
+{
+    const auto flip = [this, bar](QAction *) {
+        bar->setVisible(!bar->isVisible());
+    };
+    m_commands.bind(menuItem, flip);
+    m_commands.bind(popupItem, flip);
+    // visibilityChanged also comes when the toolbar is hidden with the window (minimised):
+    // only follow real show/hide of the bar itself.
+    connect(bar->toggleViewAction(), &QAction::toggled, this, [this, menuItem, popupItem](bool on) {
+        m_commands.setChecked({menuItem, popupItem}, on);
+    });
+}
+
+void ViewCommands::setLibraryVisible(bool visible)
+{
+    m_window.libraryPages()->setVisible(visible);
+    m_commands.setChecked(LibraryToggles, visible);
+}

@@ -1,0 +1,132 @@
+#include "document/DocumentCommands.h"
+
+#include <QFileInfo>
+
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "document/ScriptFile.h"
+#include "platform/DialogService.h"
+#include "platform/TextFile.h"
+
+const QString DocumentCommands::NewScriptTemplate =
+    QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n\r\n//-->\r\n</SCRIPT>");
+const QString DocumentCommands::StartupTemplate =
+    QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- \r\n\r\n// -->\r\n</SCRIPT>");
+const QString DocumentCommands::OpenFilter = QStringLiteral(
+    "Pliki skryptów|*.js|Dokumenty HTML|*.htm;*.html|Pliki tekstowe|*.txt|Pliki CSS|*.css|Wszystkie pliki|*.*");
+const QString DocumentCommands::SaveFilter =
+    QStringLiteral("Pliki skryptów|*.js|Wszystkie pliki (*.*)|*.*");
+
+namespace {
+const QString DiscardCaption = QStringLiteral("Konieczne potwierdzenie!");
+const QString DiscardText = QStringLiteral("Bieżący skrypt nie został zapisany, kontynuować ?");
+} // namespace
+
+DocumentCommands::DocumentCommands(PaneRules &panes, QObject *parent)
+    : QObject(parent)
+    , m_panes(panes)
+{
+}
+
+bool DocumentCommands::holdsChanges() const
+{
+    return m_panes.head()->isChanged() || m_panes.body()->isChanged();
+}
+
+bool DocumentCommands::askDiscard() const
+{
+    return Confirm(DiscardCaption, DiscardText) == DialogService::Answer::Yes;
+}
+
+void DocumentCommands::emptyPanes()
+{
+    m_panes.head()->clearPane();
+    m_panes.body()->clearPane();
+}
+
+void DocumentCommands::putIntoPanes(const ScriptFragments &fragments)
+{
+    m_panes.head()->setContractText(fragments.head);
+    m_panes.body()->setContractText(fragments.body);
+}
+
+void DocumentCommands::newScript()
+{
+    if (m_showEditorPage)
+        m_showEditorPage();
+    if (!holdsChanges() || askDiscard()) {
+        m_panes.head()->setContractText(NewScriptTemplate);
+        m_panes.body()->setContractText(m_panes.head()->contractText());
+    }
+    m_panes.body()->setFocus();
+    m_panes.body()->setCaret(1, 3);
+}
+
+void DocumentCommands::openScript()
+{
+    if (m_showEditorPage)
+        m_showEditorPage();
+    if (holdsChanges() && !askDiscard())
+        return;
+    emptyPanes();
+    DialogService::FileRequest request;
+    request.title = QStringLiteral("Wybierz plik skryptu");
+    request.filter = OpenFilter;
+    request.folder = m_openFolder;
+    const std::optional<QString> path = DialogService::instance().openFile(request);
+    if (!path)
+        return;
+    m_openFolder = QFileInfo(*path).absolutePath();
+    QString error;
+    ScriptFragments read;
+    if (!ReadScriptFile(*path, read, &error)) {
+        ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
+        return;
+    }
+    m_fragments = read;
+    putIntoPanes(m_fragments);
+}
+
+void DocumentCommands::saveAs()
+{
+    const ScriptFragments current{m_panes.head()->contractText(), m_panes.body()->contractText()};
+    DialogService::FileRequest request;
+    request.title = QStringLiteral("Zapisz skrypt jako");
+    request.filter = SaveFilter;
+    request.folder = m_openFolder;
+    request.proposedName = QStringLiteral("script.js");
+    if (const std::optional<QString> path = DialogService::instance().saveFile(request)) {
+        QString error;
+        if (WriteScriptFile(*path, current, &error)) {
+            m_panes.head()->setUnchanged();
+            m_panes.body()->setUnchanged();
+        } else {
+            ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
+        }
+    }
+    if (m_rebuildUserLibrary)
+        m_rebuildUserLibrary();
+}
+
+bool DocumentCommands::replaceByLibraryScript(
+    const std::function<std::optional<ScriptFragments>()> &generate)
+{
+    if (Confirm(DiscardCaption, QStringLiteral("Bieżący skrypt zostanie usunięty, kontynuować ?"))
+        != DialogService::Answer::Yes)
+        return false;
+    emptyPanes();
+    const std::optional<ScriptFragments> generated = generate();
+    if (!generated)
+        return false;
+    m_fragments = *generated;
+    putIntoPanes(m_fragments);
+    return true;
+}
+
+bool DocumentCommands::closeQuery()
+{
+    if (holdsChanges() && !askDiscard())
+        return false;
+    emptyPanes();
+    return true;
+}

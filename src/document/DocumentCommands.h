@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "document/ScriptFragments.h"
+
+class PaneRules;
+
+// New, Open, Save As, replacing the document by a library script, and the close query.
+// The document is the two panes; it is not tied to any file.
+class DocumentCommands : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString NewScriptTemplate;
+    static const QString StartupTemplate;
+    static const QString OpenFilter;
+    static const QString SaveFilter;
+
+    DocumentCommands(PaneRules &panes, QObject *parent = nullptr);
+
+    // ShowEditorPage and the user library rebuild belong to the window.
+    void setShowEditorPage(std::function<void()> f) { m_showEditorPage = std::move(f); }
+    void setRebuildUserLibrary(std::function<void()> f) { m_rebuildUserLibrary = std::move(f); }
+
+    bool holdsChanges() const;
+    void newScript();   // BTN_NowyClick
+    void openScript();  // MMNU_F_OpenClick
+    void saveAs();      // BTN_Save_AsClick
+    // Wczytaj_Skrypt: `generate` fills the fragment pair (and has shown its own message on failure).
+    bool replaceByLibraryScript(const std::function<std::optional<ScriptFragments>()> &generate);
+    bool closeQuery();  // FormCloseQuery: true lets the window close
+
+    // The open dialog is shared with the user library, which uses whatever it holds.
+    QString openFolder() const { return m_openFolder; }
+    void setOpenFolder(const QString &folder) { m_openFolder = folder; }
+
+    const ScriptFragments &fragments() const { return m_fragments; }
+    void putIntoPanes(const ScriptFragments &fragments);
+
+private:
+    bool askDiscard() const;
+    void emptyPanes();
+
+    PaneRules &m_panes;
+    ScriptFragments m_fragments;
+    QString m_openFolder;
+    std::function<void()> m_showEditorPage;
+    std::function<void()> m_rebuildUserLibrary;
+};

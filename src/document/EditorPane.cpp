@@ -1,0 +1,411 @@
+#include "document/EditorPane.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int BookmarkMarkerBase = 10; // markers 10..19, clear of the folding markers
+
+QString toInternal(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QString toContract(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+
+enum class CharClass { Space, Word, Other };
+
+} // namespace
+
+EditorPane::EditorPane(QWidget *parent)
+    : QsciScintilla(parent)
+{
+    m_bookmarkHandles.fill(-1);
+    m_bookmarkColumns.fill(1);
+    setUtf8(true);
+    setEolMode(EolUnix);
+    send(SCI_SETPASTECONVERTENDINGS, 1);
+    send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(0, QStringLiteral("00000"));
+    setMarginSensitivity(0, true);
+    setMarginSensitivity(1, true);
+    for (int n = 0; n < 10; ++n) {
+        markerDefine(QsciScintilla::Bookmark, BookmarkMarkerBase + n);
+    }
+    setMarginMarkerMask(1, 0x3ff << BookmarkMarkerBase);
+    connect(this, &QsciScintilla::marginClicked, this,
+            [this](int, int line, Qt::KeyboardModifiers) { Q_EMIT gutterClicked(line + 1); });
+}
+
+long EditorPane::send(unsigned int msg, unsigned long w, long l) const
+{
+    return SendScintilla(msg, w, l);
+}
+
+QString EditorPane::contractText() const
+{
+    return toContract(text());
+}
+
+void EditorPane::setContractText(const QString &text)
+{
+    setText(toInternal(text));
+    setUnchanged();
+}
+
+void EditorPane::clearPane()
+{
+    setContractText(QString());
+}
+
+int EditorPane::lineCount() const
+{
+    if (send(SCI_GETLENGTH) == 0)
+        return 0;
+    return int(send(SCI_GETLINECOUNT));
+}
+
+int EditorPane::caretLine() const
+{
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    return line + 1;
+}
+
+int EditorPane::caretColumn() const
+{
+    const long bytePos = send(SCI_GETCURRENTPOS);
+    const long line = send(SCI_LINEFROMPOSITION, bytePos);
+    return int(send(SCI_COUNTCODEUNITS, send(SCI_POSITIONFROMLINE, line), bytePos)) + 1;
+}
+
+void EditorPane::setCaret(int column, int line)
+{
+    const int lines = int(send(SCI_GETLINECOUNT));
+    const int line0 = qBound(0, line - 1, lines - 1);
+    const long start = send(SCI_POSITIONFROMLINE, line0);
+    const long end = send(SCI_GETLINEENDPOSITION, line0);
+    const int lineChars = int(send(SCI_COUNTCODEUNITS, start, end));
+    const int col0 = qBound(0, column - 1, lineChars);
+    const long bytePos = send(SCI_POSITIONRELATIVECODEUNITS, start, col0);
+    send(SCI_GOTOPOS, bytePos);
+}
+
+int EditorPane::lineStartPos(int line0) const
+{
+    return int(send(SCI_INDEXPOSITIONFROMLINE, line0, SC_LINECHARACTERINDEX_UTF16));
+}
+
+int EditorPane::positionToByte(int pos) const
+{
+    const long length = send(SCI_GETLENGTH);
+    if (pos <= 0)
+        return 0;
+    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const long lineByte = send(SCI_POSITIONFROMLINE, line0);
+    const int rest = pos - lineStartPos(line0);
+    long byte = send(SCI_POSITIONRELATIVECODEUNITS, lineByte, rest);
+    if (byte == 0 && rest > 0)
+        byte = length; // past the end: clamp
+    return int(qMin(byte, length));
+}
+
+int EditorPane::byteToPosition(int byte) const
+{
+    const long length = send(SCI_GETLENGTH);
+    byte = int(qBound(0L, long(byte), length));
+    const long line0 = send(SCI_LINEFROMPOSITION, byte);
+    const long lineByte = send(SCI_POSITIONFROMLINE, line0);
+    return lineStartPos(int(line0)) + int(send(SCI_COUNTCODEUNITS, lineByte, byte));
+}
+
+int EditorPane::selectionStartPos() const
+{
+    return byteToPosition(int(send(SCI_GETSELECTIONSTART)));
+}
+
+int EditorPane::selectionLengthPos() const
+{
+    const long start = send(SCI_GETSELECTIONSTART);
+    const long end = send(SCI_GETSELECTIONEND);
+    return int(send(SCI_COUNTCODEUNITS, start, end));
+}
+
+void EditorPane::setSelectionStartPos(int pos)
+{
+    send(SCI_GOTOPOS, positionToByte(pos));
+}
+
+void EditorPane::setSelectionLengthPos(int length)
+{
+    const long start = send(SCI_GETSELECTIONSTART);
+    long end = send(SCI_POSITIONRELATIVECODEUNITS, start, qMax(0, length));
+    if (end == 0 && length > 0)
+        end = send(SCI_GETLENGTH);
+    send(SCI_SETSEL, start, end);
+}
+
+void EditorPane::setSelectionRange(int start, int end)
+{
+    send(SCI_SETSEL, positionToByte(start), positionToByte(end));
+}
+
+QString EditorPane::selectedContractText() const
+{
+    return toContract(selectedText());
+}
+
+void EditorPane::replaceSelectionText(const QString &text)
+{
+    replaceSelectedText(toInternal(text));
+}
+
+void EditorPane::scrollToTopLine(int line)
+{
+    setFirstVisibleLine(qMax(0, line - 1));
+}
+
+bool EditorPane::isChanged() const
+{
+    return send(SCI_CANUNDO) != 0;
+}
+
+void EditorPane::setUnchanged()
+{
+    send(SCI_EMPTYUNDOBUFFER);
+    send(SCI_SETSAVEPOINT);
+    Q_EMIT textChanged(); // listeners refresh the changed state shown
+}
+
+void EditorPane::setBookmark(int n, int line, int column)
+{
+    Q_ASSERT_X(n >= 0 && n <= 9, "EditorPane::setBookmark", "bookmark number out of range");
+    if (n < 0 || n > 9)
+        return;
+    if (m_bookmarkHandles[n] >= 0)
+        send(SCI_MARKERDELETEHANDLE, m_bookmarkHandles[n]);
+    m_bookmarkHandles[n] = int(send(SCI_MARKERADD, qMax(0, line - 1), BookmarkMarkerBase + n));
+    m_bookmarkColumns[n] = column;
+}
+
+bool EditorPane::hasBookmark(int n) const
+{
+    return n >= 0 && n <= 9 && m_bookmarkHandles[n] >= 0
+           && send(SCI_MARKERLINEFROMHANDLE, m_bookmarkHandles[n]) >= 0;
+}
+
+void EditorPane::gotoBookmark(int n)
+{
+    if (!hasBookmark(n))
+        return;
+    const int line0 = int(send(SCI_MARKERLINEFROMHANDLE, m_bookmarkHandles[n]));
+    setCaret(m_bookmarkColumns[n], line0 + 1);
+    ensureLineVisible(line0);
+}
+
+void EditorPane::setWordCharTests(CharTest inWord, CharTest startsWord)
+{
+    m_inWord = std::move(inWord);
+    m_startsWord = std::move(startsWord);
+}
+
+void EditorPane::setTreeDropHandlers(DropAccept accept, DropAction drop)
+{
+    m_dropAccept = std::move(accept);
+    m_dropAction = std::move(drop);
+}
+
+void EditorPane::focusInEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusInEvent(event);
+    Q_EMIT entered();
+}
+
+void EditorPane::focusOutEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusOutEvent(event);
+    Q_EMIT exited();
+}
+
+void EditorPane::keyPressEvent(QKeyEvent *event)
+{
+    Q_EMIT keyDown();
+    if (moveByWord(event))
+        return;
+    QsciScintilla::keyPressEvent(event);
+}
+
+void EditorPane::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT mouseDown();
+    QsciScintilla::mousePressEvent(event);
+}
+
+// Scintilla in UTF-8 mode takes every non-ASCII letter for a word character, so word selection
+// and word moves follow the pane's own predicates instead.
+int EditorPane::wordStartBefore(int pos) const
+{
+    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int lineStart = lineStartPos(line0);
+    QString lineText = text(line0);
+    int i = pos - lineStart;
+    auto cls = [&](int k) {
+        const QChar c = lineText.at(k);
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isSpace())
+            return CharClass::Space;
+        return m_inWord && m_inWord(c) ? CharClass::Word : CharClass::Other;
+    };
+    if (i == 0)
+        return line0 > 0 ? lineStart - 1 : 0;
+    while (i > 0 && cls(i - 1) == CharClass::Space)
+        --i;
+    if (i == 0)
+        return lineStart;
+    const CharClass c = cls(i - 1);
+    while (i > 0 && cls(i - 1) == c)
+        --i;
+    if (c == CharClass::Word && m_startsWord) {
+        // a word cannot start with a digit: step forward to its first possible start
+        int j = i;
+        while (j < pos - lineStart && !m_startsWord(lineText.at(j)))
+            ++j;
+        if (j < pos - lineStart)
+            i = j;
+    }
+    return lineStart + i;
+}
+
+int EditorPane::wordEndAfter(int pos) const
+{
+    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int lineStart = lineStartPos(line0);
+    QString lineText = text(line0);
+    if (lineText.endsWith(QLatin1Char('\n')))
+        lineText.chop(1);
+    int i = pos - lineStart;
+    const int n = int(lineText.size());
+    if (i >= n)
+        return line0 + 1 < int(send(SCI_GETLINECOUNT)) ? lineStartPos(line0 + 1) : lineStart + n;
+    auto cls = [&](int k) {
+        const QChar c = lineText.at(k);
+        if (c.isSpace())
+            return CharClass::Space;
+        return m_inWord && m_inWord(c) ? CharClass::Word : CharClass::Other;
+    };
+    const CharClass c = cls(i);
+    if (c != CharClass::Space)
+        while (i < n && cls(i) == c)
+            ++i;
+    while (i < n && cls(i) == CharClass::Space)
+        ++i;
+    return lineStart + i;
+}
+
+bool EditorPane::moveByWord(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier
+                                                             | Qt::AltModifier | Qt::MetaModifier);
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right)
+        return false;
+    const int caret = byteToPosition(int(send(SCI_GETCURRENTPOS)));
+    const int target = event->key() == Qt::Key_Left ? wordStartBefore(caret) : wordEndAfter(caret);
+    const long targetByte = positionToByte(target);
+    if (mods & Qt::ShiftModifier) {
+        send(SCI_SETSELECTIONSTART, send(SCI_GETANCHOR));
+        send(SCI_SETCURRENTPOS, targetByte);
+        send(SCI_SETANCHOR, send(SCI_GETANCHOR));
+        send(SCI_SETSEL, send(SCI_GETANCHOR), targetByte);
+    } else {
+        send(SCI_GOTOPOS, targetByte);
+    }
+    send(SCI_SCROLLCARET);
+    return true;
+}
+
+void EditorPane::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !m_inWord)
+        return;
+    const long clickByte = send(SCI_POSITIONFROMPOINT, long(event->position().x()),
+                                long(event->position().y()));
+    const int pos = byteToPosition(int(clickByte));
+    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int lineStart = lineStartPos(line0);
+    const QString lineText = text(line0);
+    int i = pos - lineStart;
+    const int n = int(lineText.size());
+    if (i >= n || !m_inWord(lineText.at(i))) {
+        if (i > 0 && i <= n && m_inWord(lineText.at(i - 1)))
+            --i;
+        else
+            return;
+    }
+    int b = i, e = i;
+    while (b > 0 && m_inWord(lineText.at(b - 1)))
+        --b;
+    while (e < n && m_inWord(lineText.at(e)))
+        ++e;
+    if (m_startsWord) {
+        int s = b;
+        while (s < e && !m_startsWord(lineText.at(s)))
+            ++s;
+        if (s < e && s <= i)
+            b = s;
+    }
+    setSelectionRange(lineStart + b, lineStart + e);
+}
+
+void EditorPane::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_dropAccept && event->source() && event->source() != this
+        && event->source()->inherits("QTreeView")) {
+        Q_EMIT dragOverPane();
+        if (m_dropAccept(event->source()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void EditorPane::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (m_dropAccept && event->source() && event->source() != this
+        && event->source()->inherits("QTreeView")) {
+        Q_EMIT dragOverPane();
+        if (m_dropAccept(event->source()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+}
+
+void EditorPane::dropEvent(QDropEvent *event)
+{
+    if (m_dropAction && event->source() && event->source() != this
+        && event->source()->inherits("QTreeView")) {
+        event->acceptProposedAction();
+        m_dropAction(event->source());
+        return;
+    }
+    QsciScintilla::dropEvent(event);
+}

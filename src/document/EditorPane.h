@@ -1,0 +1,98 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <array>
+#include <functional>
+
+// The editor control every pane uses. Scintilla counts in UTF-8 bytes and keeps two characters
+// for CR LF; callers of this class count characters with a line break as one, and exchange text
+// with CR LF line ends. The document is kept with LF line ends inside, so a character offset
+// (UTF-16 units, like QString) is exactly a position, and the line character index Scintilla
+// maintains makes every conversion logarithmic instead of a scan of the text.
+class EditorPane : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    explicit EditorPane(QWidget *parent = nullptr);
+
+    // Text exchange, CR LF line ends both ways (a lone CR or LF given in also ends a line).
+    QString contractText() const;
+    void setContractText(const QString &text); // empties the undo history
+    void clearPane();                          // the same with an empty text
+    int lineCount() const;                     // 0 for an empty pane
+
+    // Caret, 1-based. A column beyond the line's end puts the caret at the end.
+    int caretLine() const;
+    int caretColumn() const;
+    void setCaret(int column, int line);
+
+    // Positions: a line break counts as one.
+    int selectionStartPos() const;
+    int selectionLengthPos() const;
+    void setSelectionStartPos(int pos);   // caret there, nothing selected
+    void setSelectionLengthPos(int length); // from the current start
+    void setSelectionRange(int start, int end);
+    QString selectedContractText() const;
+    void replaceSelectionText(const QString &text); // caret ends after the inserted text
+    int positionToByte(int pos) const;
+    int byteToPosition(int byte) const;
+
+    void scrollToTopLine(int line); // 1-based
+
+    // Changed state is exactly "undo history not empty".
+    bool isChanged() const;
+    void setUnchanged();
+
+    bool insertMode() const { return !overwriteMode(); }
+
+    // Bookmarks 0..9, each a line (following edits) and a column.
+    void setBookmark(int n, int line, int column);
+    void gotoBookmark(int n);
+    bool hasBookmark(int n) const;
+
+    // The two word-character predicates (on a character, not a byte).
+    using CharTest = std::function<bool(QChar)>;
+    void setWordCharTests(CharTest inWord, CharTest startsWord);
+
+    // Tree drops: the owner decides which sources it accepts and what a drop does.
+    using DropAccept = std::function<bool(QObject *source)>;
+    using DropAction = std::function<void(QObject *source)>;
+    void setTreeDropHandlers(DropAccept accept, DropAction drop);
+
+    QString rememberedSearchText() const { return m_searchText; }
+    void setRememberedSearchText(const QString &text) { m_searchText = text; }
+
+Q_SIGNALS:
+    void entered();           // gained the keyboard focus
+    void exited();            // lost it
+    void keyDown();
+    void mouseDown();
+    void dragOverPane();      // something is dragged over this pane
+    void gutterClicked(int line); // 1-based
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    int lineStartPos(int line0) const;
+    bool moveByWord(QKeyEvent *event);
+    int wordStartBefore(int pos) const;
+    int wordEndAfter(int pos) const;
+
+    std::array<int, 10> m_bookmarkHandles;
+    std::array<int, 10> m_bookmarkColumns;
+    CharTest m_inWord;
+    CharTest m_startsWord;
+    DropAccept m_dropAccept;
+    DropAction m_dropAction;
+    QString m_searchText;
+};

@@ -1,0 +1,35 @@
+#include "document/PaneRules.h"
+
+#include "document/EditorPane.h"
+
+PaneRules::PaneRules(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void PaneRules::setPanes(EditorPane *head, EditorPane *body)
+{
+    m_head = head;
+    m_body = body;
+    // SM1Exit / SM2Exit
+    connect(head, &EditorPane::exited, this, [this] { m_flag = Head; });
+    connect(body, &EditorPane::exited, this, [this] { m_flag = Body; });
+}
+
+void PaneRules::setLastFocus(const EditorPane *pane)
+{
+    if (pane == m_head)
+        m_flag = Head;
+    else if (pane == m_body)
+        m_flag = Body;
+}
+
+EditorPane *PaneRules::ruleA() const
+{
+    return m_flag == Body ? m_body : m_head;
+}
+
+EditorPane *PaneRules::ruleB() const
+{
+    return m_head && m_head->hasFocus() ? m_head : m_body;
+}
