@@ -26,6 +26,14 @@ bool readsAsUtf8(const QByteArray &bytes)
            && isValidUtf8(bytes.constData(), bytes.size());
 }
 
+// Unlike QString::fromUtf8, keeps a leading U+FEFF: the caller has already dropped the real BOM.
+QString fromUtf8(const char *data, qsizetype size)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data, size));
+}
+
 // Empty and true when the text has a character Windows-1250 lacks.
 QByteArray toCp1250(const QString &text, bool *unrepresentable)
 {
@@ -81,9 +89,9 @@ QString decode(const QByteArray &bytes)
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArray content = nul < 0 ? bytes : bytes.left(nul);
     if (content.startsWith(Utf8Bom))
-        return QString::fromUtf8(content.constData() + Utf8Bom.size(), content.size() - Utf8Bom.size());
+        return fromUtf8(content.constData() + Utf8Bom.size(), content.size() - Utf8Bom.size());
     if (readsAsUtf8(content))
-        return QString::fromUtf8(content);
+        return fromUtf8(content.constData(), content.size());
     QStringDecoder decoder(Cp1250Name, QStringConverter::Flag::Stateless);
     Q_ASSERT(decoder.isValid());
     return decoder.decode(content);
