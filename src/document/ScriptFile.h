@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ScriptFragments.h"
+
+#include <QLatin1String>
+#include <QString>
+
+// A script file: the HEAD marker line, the head fragment, CR LF, the BODY marker line and the
+// body fragment, nothing after it.
+inline constexpr QLatin1String HeadMarker("<!-- fragment do sekcji HEAD -->");
+inline constexpr QLatin1String BodyMarker("<!-- fragment do sekcji BODY -->");
+
+QString BuildScriptFileText(const QString &head, const QString &body);
+
+// Splits a file text at the first HEAD and BODY markers. Line ends are first normalised as
+// JoinLinesCrLf does, so the text ReadTextFile gives and raw text both work.
+ScriptFragments ParseScriptFileText(const QString &fileText);
+
+bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error = nullptr);
+bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error = nullptr);

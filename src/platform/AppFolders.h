@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files on Linux: the user's data folder stands in for the folder
+// beside the program, and a private folder for the system's temporary folder.
+namespace AppFolders {
+
+// $XDG_DATA_HOME/Velmora Software/Notarion/, created when missing; ends with '/'.
+QString dataFolder();
+// The user library: dataFolder() + "user-scripts/" (not created here).
+QString libraryFolder();
+QString editorSettingsFile();  // dataFolder() + "editsett.dat"
+QString handOffFolder();       // dataFolder() + "temp/" (not created here)
+
+// $XDG_RUNTIME_DIR/notarion/ when that variable is set, else QDir::tempPath()/notarion-<uid>/;
+// created with mode 0700, ends with '/'. Returns empty and sets *error (Polish) when the folder
+// cannot be created, is a symbolic link, is not a folder or belongs to another user.
+QString privateTempFolder(QString *error = nullptr);
+
+} // namespace AppFolders

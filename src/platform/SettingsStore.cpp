@@ -1,0 +1,184 @@
+#include "SettingsStore.h"
+
+#include "AppInfo.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString AppPathsGroup = QStringLiteral("AppPaths");
+
+QString fullKey(const QString &key)
+{
+    return AppInfo::version + u'/' + key;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// A value hand-edited as "a, b" comes back from an INI file as a list; keep it as the text.
+QString asText(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+} // namespace
+
+namespace {
+
+std::optional<int> parseInt(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        // Hexadecimal holds the 32 bits of the value, as a registry DWORD does.
+        if (t.size() == 2)
+            return std::nullopt;
+        quint64 value = 0;
+        for (qsizetype i = 2; i < t.size(); ++i) {
+            const int digit = hexDigit(t.at(i));
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + digit;
+            if (value > std::numeric_limits<quint32>::max())
+                return std::nullopt;
+        }
+        return static_cast<int>(static_cast<quint32>(value));
+    }
+    qsizetype i = 0;
+    const bool negative = !t.isEmpty() && t.at(0) == u'-';
+    if (!t.isEmpty() && (t.at(0) == u'-' || t.at(0) == u'+'))
+        ++i;
+    if (i == t.size())
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t u = t.at(i).unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        value = value * 10 + (u - u'0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+int ParseSettingsInt(const QString &text, int fallback)
+{
+    return parseInt(text).value_or(fallback);
+}
+
+bool ParseSettingsFlag(const QString &text, bool fallback)
+{
+    const std::optional<int> value = parseInt(text);
+    return value ? *value != 0 : fallback;
+}
+
+SettingsStore::SettingsStore()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             AppInfo::organization, AppInfo::application))
+{
+}
+
+SettingsStore::SettingsStore(const QString &iniPath)
+    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+int SettingsStore::readInt(const QString &key, int fallback) const
+{
+    const QVariant value = m_settings->value(fullKey(key));
+    return value.isValid() ? ParseSettingsInt(asText(value), fallback) : fallback;
+}
+
+bool SettingsStore::readFlag(const QString &key, bool fallback) const
+{
+    const QVariant value = m_settings->value(fullKey(key));
+    return value.isValid() ? ParseSettingsFlag(asText(value), fallback) : fallback;
+}
+
+QString SettingsStore::readString(const QString &key, const QString &fallback) const
+{
+    const QVariant value = m_settings->value(fullKey(key));
+    return value.isValid() ? asText(value) : fallback;
+}
+
+QByteArray SettingsStore::readBytes(const QString &key) const
+{
+    return m_settings->value(fullKey(key)).toByteArray();
+}
+
+bool SettingsStore::contains(const QString &key) const
+{
+    return m_settings->contains(fullKey(key));
+}
+
+void SettingsStore::writeInt(const QString &key, int value)
+{
+    m_settings->setValue(fullKey(key), QString::number(value));
+}
+
+void SettingsStore::writeFlag(const QString &key, bool value)
+{
+    m_settings->setValue(fullKey(key), value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsStore::writeString(const QString &key, const QString &value)
+{
+    m_settings->setValue(fullKey(key), value);
+}
+
+void SettingsStore::writeBytes(const QString &key, const QByteArray &value)
+{
+    m_settings->setValue(fullKey(key), value);
+}
+
+QString SettingsStore::appPath(const QString &programName) const
+{
+    const QVariant exact = m_settings->value(AppPathsGroup + u'/' + programName);
+    if (exact.isValid())
+        return asText(exact);
+    m_settings->beginGroup(AppPathsGroup);
+    const QStringList names = m_settings->childKeys();
+    QString path;
+    for (const QString &name : names) {
+        if (name.compare(programName, Qt::CaseInsensitive) == 0) {
+            path = asText(m_settings->value(name));
+            break;
+        }
+    }
+    m_settings->endGroup();
+    return path;
+}
+
+void SettingsStore::setAppPath(const QString &programName, const QString &path)
+{
+    m_settings->setValue(AppPathsGroup + u'/' + programName, path);
+}
+
+void SettingsStore::sync()
+{
+    m_settings->sync();
+}

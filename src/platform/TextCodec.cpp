@@ -1,0 +1,121 @@
+#include "TextCodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace TextCodec {
+
+namespace {
+
+constexpr char Cp1250Name[] = "windows-1250";
+const QByteArray Utf8Bom("\xEF\xBB\xBF", 3);
+constexpr char16_t ByteOrderMark = 0xFEFF;
+
+bool hasNonAscii(const char *data, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+bool readsAsUtf8(const QByteArray &bytes)
+{
+    return hasNonAscii(bytes.constData(), bytes.size())
+           && isValidUtf8(bytes.constData(), bytes.size());
+}
+
+// Unlike QString::fromUtf8, keeps a leading U+FEFF: the caller has already dropped the real BOM.
+QString fromUtf8(const char *data, qsizetype size)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data, size));
+}
+
+// Empty and true when the text has a character Windows-1250 lacks.
+QByteArray toCp1250(const QString &text, bool *unrepresentable)
+{
+    QStringEncoder encoder(Cp1250Name, QStringConverter::Flag::Stateless);
+    Q_ASSERT(encoder.isValid());
+    QByteArray bytes = encoder.encode(text);
+    *unrepresentable = encoder.hasError() || !encoder.isValid();
+    if (*unrepresentable)
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace
+
+bool isValidUtf8(const char *data, qsizetype size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    const auto *end = p + size;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra;
+        char32_t cp;
+        char32_t minimum;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1; cp = c & 0x1F; minimum = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2; cp = c & 0x0F; minimum = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3; cp = c & 0x07; minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray content = nul < 0 ? bytes : bytes.left(nul);
+    if (content.startsWith(Utf8Bom))
+        return fromUtf8(content.constData() + Utf8Bom.size(), content.size() - Utf8Bom.size());
+    if (readsAsUtf8(content))
+        return fromUtf8(content.constData(), content.size());
+    QStringDecoder decoder(Cp1250Name, QStringConverter::Flag::Stateless);
+    Q_ASSERT(decoder.isValid());
+    return decoder.decode(content);
+}
+
+QByteArray encode(const QString &text)
+{
+    bool unrepresentable = false;
+    const QByteArray cp1250 = toCp1250(text, &unrepresentable);
+    // Windows-1250 bytes that happen to form UTF-8 would read back as other letters.
+    if (!unrepresentable && !readsAsUtf8(cp1250))
+        return cp1250;
+    QByteArray utf8 = text.toUtf8();
+    // A leading U+FEFF would be taken for a byte-order mark and dropped; a real mark keeps it.
+    if (text.startsWith(QChar(ByteOrderMark)))
+        utf8.prepend(Utf8Bom);
+    return utf8;
+}
+
+bool fitsWindows1250(const QString &text)
+{
+    bool unrepresentable = false;
+    toCp1250(text, &unrepresentable);
+    return !unrepresentable;
+}
+
+} // namespace TextCodec

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Script files are 8-bit Windows-1250 as on the original platform, but Linux editors write UTF-8
+// and users can type characters Windows-1250 cannot hold; these two rules keep both readable
+// and make every text the program writes read back unchanged.
+namespace TextCodec {
+
+// Bytes of a file to text: a UTF-8 BOM, or valid UTF-8 that has non-ASCII bytes, reads as UTF-8;
+// anything else as Windows-1250. A NUL character ends the text.
+QString decode(const QByteArray &bytes);
+
+// Windows-1250 when every character has a Windows-1250 byte, else UTF-8 without BOM.
+QByteArray encode(const QString &text);
+
+bool fitsWindows1250(const QString &text);
+
+// Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+bool isValidUtf8(const char *data, qsizetype size);
+
+} // namespace TextCodec

@@ -1,0 +1,134 @@
+#include "TextFile.h"
+
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char16_t Cr = u'\r';
+constexpr char16_t Lf = u'\n';
+
+// True when every line already ends with CR LF, so the text can be shared instead of copied.
+bool isJoinedCrLf(const QString &raw)
+{
+    const qsizetype n = raw.size();
+    if (n == 0)
+        return true;
+    if (n < 2 || raw.at(n - 2) != Cr || raw.at(n - 1) != Lf)
+        return false;
+    const QChar *d = raw.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == Cr) {
+            if (i + 1 >= n || d[i + 1] != Lf)
+                return false;
+            ++i;
+        } else if (d[i] == Lf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString readFailure(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Plik \"%1\" nie istnieje.").arg(shown(path));
+    if (info.isDir())
+        return QStringLiteral("\"%1\" jest folderem, a nie plikiem.").arg(shown(path));
+    if (!info.isFile())
+        return QStringLiteral("\"%1\" nie jest zwykłym plikiem.").arg(shown(path));
+    if (!info.isReadable())
+        return QStringLiteral("Brak uprawnień do odczytu pliku \"%1\".").arg(shown(path));
+    return QStringLiteral("Nie można odczytać pliku \"%1\".").arg(shown(path));
+}
+
+QString writeFailure(const QString &path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (info.isDir())
+        return QStringLiteral("Nie można zapisać pliku \"%1\": to jest folder.").arg(shown(path));
+    if (!folder.isDir())
+        return QStringLiteral("Nie można zapisać pliku \"%1\": folder \"%2\" nie istnieje.")
+            .arg(shown(path), shown(folder.filePath()));
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return QStringLiteral("Nie można zapisać pliku \"%1\": brak uprawnień do zapisu.").arg(shown(path));
+    return QStringLiteral("Nie można zapisać pliku \"%1\".").arg(shown(path));
+}
+
+} // namespace
+
+QString JoinLinesCrLf(const QString &raw)
+{
+    if (isJoinedCrLf(raw))
+        return raw;
+    const qsizetype n = raw.size();
+    QString out;
+    out.reserve(n + n / 16 + 2);
+    const QChar *d = raw.constData();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != Cr && d[i] != Lf)
+            continue;
+        out.append(d + lineStart, i - lineStart);
+        out.append(u"\r\n");
+        if (d[i] == Cr && i + 1 < n && d[i + 1] == Lf)
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < n) {
+        out.append(d + lineStart, n - lineStart);
+        out.append(u"\r\n");
+    }
+    return out;
+}
+
+bool ReadTextFile(const QString &path, QString &text, QString *error)
+{
+    // Only regular files: a FIFO or a device would block or never end.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        setError(error, readFailure(path));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("Nie można odczytać pliku \"%1\".").arg(shown(path)));
+        return false;
+    }
+    text = JoinLinesCrLf(TextCodec::decode(bytes));
+    return true;
+}
+
+bool WriteTextFile(const QString &path, const QString &text, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, writeFailure(path));
+        return false;
+    }
+    const QByteArray bytes = TextCodec::encode(text);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        setError(error, QStringLiteral("Nie można zapisać pliku \"%1\" (brak miejsca na dysku?).")
+                            .arg(shown(path)));
+        return false;
+    }
+    return true;
+}

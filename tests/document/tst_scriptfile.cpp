@@ -1,0 +1,161 @@
+#include "document/ScriptFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString H = HeadMarker;
+const QString B = BodyMarker;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestScriptFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildsTheFileText();
+    void parse_data();
+    void parse();
+    void writeThenRead_data();
+    void writeThenRead();
+    void readsFixtures_data();
+    void readsFixtures();
+    void unreadableFileKeepsThePair();
+};
+
+void TestScriptFile::buildsTheFileText()
+{
+    const QString text = BuildScriptFileText(u"a"_s, u"b"_s);
+    QCOMPARE(text.size(), 72);
+    QCOMPARE(text, H + u"\r\na\r\n"_s + B + u"\r\nb"_s);
+}
+
+void TestScriptFile::parse_data()
+{
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("one letter each") << BuildScriptFileText(u"a"_s, u"b"_s) << u"a\r\n"_s << u"b\r"_s;
+    QTest::newRow("empty fragments") << BuildScriptFileText({}, {}) << u"\r\n"_s << QString();
+    QTest::newRow("lf line ends") << H + u"\nh\n"_s + B + u"\nb\n"_s << u"h\r\n"_s << u"b\r"_s;
+    QTest::newRow("lone cr line ends") << H + u"\rh\r"_s + B + u"\rb"_s << u"h\r\n"_s << u"b\r"_s;
+    QTest::newRow("no markers") << u"x\ny"_s << QString() << u"x\r\ny\r\n"_s;
+    QTest::newRow("empty text") << QString() << QString() << QString();
+    QTest::newRow("markers swapped")
+        << B + u"\r\nb\r\n"_s + H + u"\r\nh"_s << QString() << u"b\r\n"_s + H + u"\r\nh\r"_s;
+    QTest::newRow("markers duplicated")
+        << H + u"\r\nh1\r\n"_s + B + u"\r\nb1\r\n"_s + H + u"\r\nh2\r\n"_s + B + u"\r\nb2"_s
+        << u"h1\r\n"_s << u"b1\r\n"_s + H + u"\r\nh2\r\n"_s + B + u"\r\nb2\r"_s;
+    QTest::newRow("BODY marker text inside the head")
+        << BuildScriptFileText(u"x "_s + B + u" y"_s, u"b"_s)
+        << u"x "_s << u"\r\n"_s + B + u"\r\nb\r"_s;
+    QTest::newRow("markers not at line start")
+        << u"// "_s + H + u"\r\nh\r\n// "_s + B + u"\r\nb"_s << u"h\r\n// "_s << u"b\r"_s;
+    QTest::newRow("marker case matters") << H.toUpper() + u"\r\nh"_s << QString() << H.toUpper() + u"\r\nh\r\n"_s;
+    QTest::newRow("only HEAD marker") << H + u"\r\nh1\nh2"_s << u"h1\r\nh2\r"_s << QString();
+    QTest::newRow("only HEAD marker, nothing after") << H << QString() << QString();
+    QTest::newRow("only BODY marker") << u"stray\r\n"_s + B + u"\r\nb"_s << QString() << u"b\r"_s;
+    QTest::newRow("BODY marker last") << u"x"_s + B << QString() << QString();
+    QTest::newRow("markers back to back") << H + B << QString() << QString();
+}
+
+void TestScriptFile::parse()
+{
+    QFETCH(QString, fileText);
+    QFETCH(QString, head);
+    QFETCH(QString, body);
+    const ScriptFragments f = ParseScriptFileText(fileText);
+    QCOMPARE(f.head, head);
+    QCOMPARE(f.body, body);
+}
+
+void TestScriptFile::writeThenRead_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("one letter each") << u"a"_s << u"b"_s
+                                     << (H + u"\r\na\r\n"_s + B + u"\r\nb"_s).toLatin1();
+    QTest::newRow("polish in windows-1250") << u"var t = \"żółć\";"_s << u"<P>Łódź</P>"_s
+                                            << (H + u"\r\nvar t = \"\xBF\xF3\xB3\xE6\";\r\n"_s + B
+                                                + u"\r\n<P>\xA3\xF3" u"d\x9F</P>"_s).toLatin1();
+    QTest::newRow("arrow in the body needs utf-8")
+        << u"ż"_s << u"a → b"_s << BuildScriptFileText(u"ż"_s, u"a → b"_s).toUtf8();
+    QTest::newRow("multi-line fragments") << u"l1\r\nl2"_s << u"m1\r\n\r\nm2\r\n"_s
+                                          << BuildScriptFileText(u"l1\r\nl2"_s, u"m1\r\n\r\nm2\r\n"_s).toLatin1();
+}
+
+void TestScriptFile::writeThenRead()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, body);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.js"_s);
+    QString error;
+    QVERIFY(WriteScriptFile(path, {head, body}, &error));
+    QCOMPARE(fileBytes(path), bytes);
+
+    // Read back: the head gains the CR LF before the BODY marker; the body keeps all but the
+    // LF of the final line end.
+    ScriptFragments f;
+    QVERIFY(ReadScriptFile(path, f, &error));
+    QCOMPARE(f.head, head + u"\r\n"_s);
+    QString expectedBody = body.endsWith(u"\r\n"_s) ? body : body + u"\r\n"_s;
+    expectedBody.chop(1);
+    QCOMPARE(f.body, expectedBody);
+}
+
+void TestScriptFile::readsFixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("windows-1250, crlf") << u"windows1250_crlf.js"_s
+        << u"<SCRIPT LANGUAGE=\"JavaScript\">\r\nvar napis = \"Zażółć gęślą jaźń\";\r\n</SCRIPT>\r\n\r\n"_s
+        << u"<P>Łódź – „cytat”</P>\r"_s;
+    QTest::newRow("utf-8, lf") << u"utf8_lf.js"_s << u"var s = \"żółw → ☺\";\r\n\r\n"_s << u"<P>ćma</P>\r"_s;
+    QTest::newRow("utf-8 BOM, cr") << u"utf8_bom_cr.js"_s << u"var a = 1;\r\n\r\n"_s << u"ś\r"_s;
+    QTest::newRow("NUL ends the body") << u"nul_in_body.js"_s << u"h\r\n\r\n"_s << u"b1\r\nb2\r"_s;
+}
+
+void TestScriptFile::readsFixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, head);
+    QFETCH(QString, body);
+    ScriptFragments f;
+    QString error;
+    QVERIFY2(ReadScriptFile(QStringLiteral(FIXTURES_DIR "/") + file, f, &error), qPrintable(error));
+    QCOMPARE(f.head, head);
+    QCOMPARE(f.body, body);
+}
+
+void TestScriptFile::unreadableFileKeepsThePair()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"zniknął.js"_s);
+    ScriptFragments f{u"h"_s, u"b"_s};
+    QString error;
+    QVERIFY(!ReadScriptFile(path, f, &error));
+    QVERIFY2(error.contains(u"zniknął.js"_s), qPrintable(error));
+    QCOMPARE(f, (ScriptFragments{u"h"_s, u"b"_s}));
+    QVERIFY(!WriteScriptFile(dir.filePath(u"brak/x.js"_s), f, &error));
+    QVERIFY2(error.contains(u"x.js"_s), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestScriptFile)
+#include "tst_scriptfile.moc"
