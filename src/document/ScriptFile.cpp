@@ -10,11 +10,39 @@ constexpr qsizetype MarkerLineLength = 34;
 static_assert(HeadMarker.size() == 32 && BodyMarker.size() == 32);
 
 // Everything after a marker line except the text's last character (the LF of its final CR LF).
-QString afterMarkerLine(const QString &text, qsizetype marker)
+// Takes the text over: cutting a string's front and back costs nothing in Qt 6.
+QString takeAfterMarkerLine(QString text, qsizetype marker)
 {
     const qsizetype from = marker + MarkerLineLength;
-    const qsizetype count = text.size() - from - 1;
-    return count > 0 ? text.mid(from, count) : QString();
+    if (text.size() - from - 1 <= 0)
+        return {};
+    text.chop(1);
+    text.remove(0, from);
+    if (from > text.size())
+        text.squeeze(); // do not hold a large head's memory for a small body
+    return text;
+}
+
+ScriptFragments parse(QString text)
+{
+    const qsizetype head = text.indexOf(HeadMarker);
+    const qsizetype body = text.indexOf(BodyMarker);
+
+    ScriptFragments f;
+    if (head < 0 && body < 0) {
+        f.body = std::move(text);
+    } else if (body < 0) {
+        // Only the HEAD marker: its text is the head, so nothing of an earlier script survives.
+        f.head = takeAfterMarkerLine(std::move(text), head);
+    } else {
+        if (head >= 0) {
+            const qsizetype count = body - head - MarkerLineLength;
+            if (count > 0)
+                f.head = text.mid(head + MarkerLineLength, count);
+        }
+        f.body = takeAfterMarkerLine(std::move(text), body);
+    }
+    return f;
 }
 
 } // namespace
@@ -30,25 +58,7 @@ QString BuildScriptFileText(const QString &head, const QString &body)
 
 ScriptFragments ParseScriptFileText(const QString &fileText)
 {
-    const QString text = JoinLinesCrLf(fileText);
-    const qsizetype head = text.indexOf(HeadMarker);
-    const qsizetype body = text.indexOf(BodyMarker);
-
-    ScriptFragments f;
-    if (head < 0 && body < 0) {
-        f.body = text;
-    } else if (body < 0) {
-        // Only the HEAD marker: its text is the head, so nothing of an earlier script survives.
-        f.head = afterMarkerLine(text, head);
-    } else {
-        if (head >= 0) {
-            const qsizetype count = body - head - MarkerLineLength;
-            if (count > 0)
-                f.head = text.mid(head + MarkerLineLength, count);
-        }
-        f.body = afterMarkerLine(text, body);
-    }
-    return f;
+    return parse(JoinLinesCrLf(fileText));
 }
 
 bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error)
@@ -56,7 +66,8 @@ bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error)
     QString text;
     if (!ReadTextFile(path, text, error))
         return false;
-    out = ParseScriptFileText(text);
+    // ReadTextFile has already joined the lines; handing the text over avoids a copy.
+    out = parse(std::move(text));
     return true;
 }
 

@@ -78,12 +78,12 @@ QString privateTempFolder(QString *error)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
-        // A runtime folder named but not there yet (a test set-up, a bare session) is made private.
-        if (!QDir(runtime).exists()) {
-            QDir().mkpath(runtime);
+        // A runtime folder named but not there yet (a test set-up, a bare session) is made
+        // private; one that cannot be made leaves the temporary folder.
+        if (!QDir(runtime).exists() && QDir().mkpath(runtime))
             QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        return ensurePrivateFolder(QDir::cleanPath(runtime) + QStringLiteral("/notarion"), error);
+        if (QDir(runtime).exists())
+            return ensurePrivateFolder(QDir::cleanPath(runtime) + QStringLiteral("/notarion"), error);
     }
     return ensurePrivateFolder(QDir::cleanPath(QDir::tempPath())
                                    + QStringLiteral("/notarion-%1").arg(::geteuid()),

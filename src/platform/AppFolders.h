@@ -13,7 +13,8 @@ QString libraryFolder();
 QString editorSettingsFile();  // dataFolder() + "editsett.dat"
 QString handOffFolder();       // dataFolder() + "temp/" (not created here)
 
-// $XDG_RUNTIME_DIR/notarion/ when that variable is set, else QDir::tempPath()/notarion-<uid>/;
+// $XDG_RUNTIME_DIR/notarion/ when that variable names a folder that exists or can be made,
+// else QDir::tempPath()/notarion-<uid>/;
 // created with mode 0700, ends with '/'. Returns empty and sets *error (Polish) when the folder
 // cannot be created, is a symbolic link, is not a folder or belongs to another user.
 QString privateTempFolder(QString *error = nullptr);

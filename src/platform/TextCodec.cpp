@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace TextCodec {
 
 namespace {
@@ -11,13 +13,25 @@ constexpr char Cp1250Name[] = "windows-1250";
 const QByteArray Utf8Bom("\xEF\xBB\xBF", 3);
 constexpr char16_t ByteOrderMark = 0xFEFF;
 
+// Length of the leading run of ASCII bytes, eight at a time where it can.
+qsizetype asciiPrefix(const unsigned char *p, qsizetype size)
+{
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        if (word & HighBits)
+            break;
+    }
+    while (i < size && p[i] < 0x80)
+        ++i;
+    return i;
+}
+
 bool hasNonAscii(const char *data, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) >= 0x80)
-            return true;
-    }
-    return false;
+    return asciiPrefix(reinterpret_cast<const unsigned char *>(data), size) < size;
 }
 
 bool readsAsUtf8(const QByteArray &bytes)
@@ -53,11 +67,10 @@ bool isValidUtf8(const char *data, qsizetype size)
     const auto *p = reinterpret_cast<const unsigned char *>(data);
     const auto *end = p + size;
     while (p < end) {
+        p += asciiPrefix(p, end - p);
+        if (p == end)
+            break;
         const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
         int extra;
         char32_t cp;
         char32_t minimum;

@@ -1,4 +1,5 @@
 #include "document/ScriptFile.h"
+#include "platform/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,12 +11,6 @@ namespace {
 
 const QString H = HeadMarker;
 const QString B = BodyMarker;
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

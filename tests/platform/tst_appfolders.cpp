@@ -1,4 +1,5 @@
 #include "platform/AppFolders.h"
+#include "platform/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void cleanup();
     void dataFolderIsCreatedUnderDataHome();
     void privateTempFolderIsCreatedPrivate();
+    void privateTempFolderFallsBackToTempPath_data();
     void privateTempFolderFallsBackToTempPath();
     void privateTempFolderTightensLooseMode();
     void privateTempFolderRefuses_data();
@@ -85,9 +87,23 @@ void TestAppFolders::privateTempFolderIsCreatedPrivate()
     QCOMPARE(AppFolders::privateTempFolder(), folder);
 }
 
+void TestAppFolders::privateTempFolderFallsBackToTempPath_data()
+{
+    QTest::addColumn<bool>("runtimeSet");
+    QTest::newRow("no runtime folder named") << false;
+    QTest::newRow("runtime folder cannot be made") << true;
+}
+
 void TestAppFolders::privateTempFolderFallsBackToTempPath()
 {
-    qunsetenv("XDG_RUNTIME_DIR");
+    QFETCH(bool, runtimeSet);
+    if (runtimeSet) {
+        const QString blocker = m_dir->filePath(u"plik"_s);
+        QVERIFY(putBytes(blocker, "x"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(blocker + u"/run"_s));
+    } else {
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
     qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
     const QString folder = AppFolders::privateTempFolder();
     QCOMPARE(folder, m_dir->filePath(u"notarion-%1/"_s.arg(::geteuid())));

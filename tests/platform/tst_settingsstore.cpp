@@ -1,3 +1,4 @@
+#include "platform/FileBytes.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -9,16 +10,6 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool putText(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -162,7 +153,7 @@ void TestSettingsStore::readsHandEditedFile()
     QFETCH(QString, key);
     QFETCH(int, value);
     const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".ini"_s);
-    QVERIFY(putText(path, ini));
+    QVERIFY(putBytes(path, ini));
     const SettingsStore store(path);
     const int fallback = key.endsWith(u"HEAD_Size"_s) ? 130 : 0;
     QCOMPARE(store.readInt(key, fallback), value);
@@ -171,7 +162,7 @@ void TestSettingsStore::readsHandEditedFile()
 void TestSettingsStore::appPathsIgnoreCase()
 {
     const QString path = m_dir.filePath(u"apppaths.ini"_s);
-    QVERIFY(putText(path, "[AppPaths]\nmodrzyk.exe=/opt/modrzyk/modrzyk\n"_ba));
+    QVERIFY(putBytes(path, "[AppPaths]\nmodrzyk.exe=/opt/modrzyk/modrzyk\n"_ba));
     const SettingsStore store(path);
     QCOMPARE(store.appPath(u"MODRZYK.EXE"_s), u"/opt/modrzyk/modrzyk"_s);
     QCOMPARE(store.appPath(u"IEXPLORE.EXE"_s), QString());

@@ -1,4 +1,4 @@
-#include "platform/TextCodec.h"
+#include "platform/FileBytes.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -9,22 +9,6 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
