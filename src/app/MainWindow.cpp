@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -26,11 +27,13 @@
 #include "app/LibraryPages.h"
 #include "app/StatusPanels.h"
 #include "app/ViewCommands.h"
+#include "app/WindowSettings.h"
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 const QStringList EditingMenus = {QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"),
@@ -81,9 +84,15 @@ MainWindow::MainWindow(QWidget *parent)
     });
 
     m_document->setShowEditorPage([this] { ShowEditorPage(); });
-    m_panes->setLastFocus(PaneRules::Head);
     resize(730, 443 + 120);
     move(36, 55);
+    {
+        SettingsStore store;
+        WindowSettings::LoadSettings(*this, store);
+        m_siblingInstalled = !store.appPath(QStringLiteral("MODRZYK.EXE")).isEmpty();
+    }
+    // The toolbar ticks follow the visibility restored above (ViewCommands keeps them in step).
+    m_panes->setLastFocus(PaneRules::Head);
 }
 
 MainWindow::~MainWindow()
@@ -144,7 +153,7 @@ void MainWindow::buildLayout()
 
     auto *editorPage = new QWidget(m_mainBook);
     editorPage->setObjectName(QStringLiteral("TAB_Glowny"));
-    auto *splitter2 = new QSplitter(Qt::Vertical, editorPage);
+    auto *splitter2 = m_splitter2 = new QSplitter(Qt::Vertical, editorPage);
     splitter2->setObjectName(QStringLiteral("Splitter2"));
     splitter2->setHandleWidth(3);
     splitter2->setChildrenCollapsible(false);
@@ -237,7 +246,7 @@ void MainWindow::bindCommands()
         about.exec();
     });
     c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { ShowEditorPage(); });
-    new ViewCommands(*this, c, m_menuHolder);
+    m_view = new ViewCommands(*this, c, this);
 
     for (const QString &menu : EditingMenus)
         if (QMenu *m = c.menu(menu))
@@ -308,6 +317,7 @@ void MainWindow::firstShow()
     body->setFocus();
     body->setCaret(1, 3);
     m_panes->setLastFocus(PaneRules::Head);
+    m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->setVisible(m_siblingInstalled);
     refreshPanes();
 }
 
@@ -389,4 +399,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    SettingsStore store;
+    WindowSettings::SaveSettings(*this, store);
 }

@@ -15,6 +15,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class StatusPanels;
+class ViewCommands;
 
 // The main window composes the panels and wires them; each feature lives in its own class.
 class MainWindow : public QMainWindow
@@ -38,6 +39,8 @@ public:
     QWidget *headPanel() const { return m_headPanel; }
     QWidget *buttonPanel() const { return m_panel3; }
     QSplitter *resourceSplitter() const { return m_splitter3; }
+    QSplitter *headSplitter() const { return m_splitter2; }
+    ViewCommands &viewCommands() const { return *m_view; }
     QMainWindow *toolDockHost() const { return m_inner; }
     QString startFolder() const { return m_startFolder; }
 
@@ -69,6 +72,8 @@ private:
     StatusPanels *m_status = nullptr;
     LibraryPages *m_library = nullptr;
     QSplitter *m_splitter3 = nullptr;
+    QSplitter *m_splitter2 = nullptr;
+    ViewCommands *m_view = nullptr;
     QMainWindow *m_inner = nullptr;
     QTabWidget *m_mainBook = nullptr;
     QTabWidget *m_noteBook = nullptr;
@@ -79,5 +84,6 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QString m_startFolder;
     bool m_shown = false;
+    bool m_siblingInstalled = false;
     QHash<QString, TreeDrop> m_treeDrops;
 };

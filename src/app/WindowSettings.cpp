@@ -1,0 +1,148 @@
+#include "app/WindowSettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "app/CommandTable.h"
+#include "app/LibraryPages.h"
+#include "app/MainWindow.h"
+#include "app/ViewCommands.h"
+#include "platform/DialogButtons.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+const QString WindowKey = QStringLiteral("View/KT_Quillet_MF/");
+const QString ToolbarsKey = QStringLiteral("View/Toolbars/");
+
+struct ToolWindow {
+    const char *name;
+    bool outer; // docks in the window's top dock rather than beside the editor
+};
+const ToolWindow ToolWindows[] = {
+    {"MainMenu981", true}, {"MainToolbar", true}, {"ScriptToolbar", false}, {"HTMLToolbar", false}};
+
+QString dockName(QMainWindow *host, QToolBar *bar)
+{
+    if (bar->isFloating())
+        return QStringLiteral("+");
+    switch (host->toolBarArea(bar)) {
+    case Qt::LeftToolBarArea:
+        return QStringLiteral("ChwytakScript");
+    case Qt::RightToolBarArea:
+        return QStringLiteral("ChwytakScript2");
+    default:
+        return QStringLiteral("Chwytak");
+    }
+}
+
+QToolBar *toolWindow(MainWindow &w, const ToolWindow &t, QMainWindow *&host)
+{
+    host = t.outer ? static_cast<QMainWindow *>(&w) : w.toolDockHost();
+    return host->findChild<QToolBar *>(QString::fromLatin1(t.name));
+}
+
+void restoreToolWindows(MainWindow &w, SettingsStore &store)
+{
+    for (const ToolWindow &t : ToolWindows) {
+        QMainWindow *host = nullptr;
+        QToolBar *bar = toolWindow(w, t, host);
+        const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
+        if (!bar || !store.contains(key + QStringLiteral("Visible")))
+            continue; // keep the design layout
+        const QString docked = store.readString(key + QStringLiteral("DockedTo"));
+        if (!t.outer && (docked == QLatin1String("ChwytakScript") || docked == QLatin1String("ChwytakScript2")))
+            host->addToolBar(docked == QLatin1String("ChwytakScript") ? Qt::LeftToolBarArea
+                                                                       : Qt::RightToolBarArea,
+                             bar);
+        // the menu bar cannot be hidden
+        bar->setVisible(QLatin1String(t.name) == QLatin1String("MainMenu981") || store.readFlag(key + QStringLiteral("Visible"), true));
+    }
+}
+
+void saveToolWindows(MainWindow &w, SettingsStore &store)
+{
+    int row = 0;
+    for (const ToolWindow &t : ToolWindows) {
+        QMainWindow *host = nullptr;
+        QToolBar *bar = toolWindow(w, t, host);
+        if (!bar)
+            continue;
+        const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
+        const QPoint global = bar->mapToGlobal(QPoint(0, 0));
+        store.writeInt(key + QStringLiteral("Rev"), 2);
+        store.writeFlag(key + QStringLiteral("Visible"), !bar->isHidden());
+        store.writeString(key + QStringLiteral("DockedTo"), dockName(host, bar));
+        store.writeInt(key + QStringLiteral("DockRow"), t.outer ? row++ : 0);
+        store.writeInt(key + QStringLiteral("DockPos"), 0);
+        store.writeInt(key + QStringLiteral("FloatLeft"), global.x());
+        store.writeInt(key + QStringLiteral("FloatTop"), global.y());
+    }
+}
+
+// A splitter keeps the first widget at its stored size and gives the rest to the second.
+void setFirstSize(QSplitter *splitter, int size)
+{
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({qMax(1, size), 100000});
+}
+
+} // namespace
+
+namespace WindowSettings {
+
+void LoadSettings(MainWindow &w, SettingsStore &store)
+{
+    const QRect g = w.geometry();
+    w.move(store.readInt(WindowKey + QStringLiteral("Left"), w.x()),
+           store.readInt(WindowKey + QStringLiteral("Top"), w.y()));
+    w.resize(store.readInt(WindowKey + QStringLiteral("Width"), g.width()),
+             store.readInt(WindowKey + QStringLiteral("Height"), g.height()));
+    if (store.readFlag(WindowKey + QStringLiteral("State"), true)) {
+        w.setGeometry(50, 50, 550, 400);
+        w.setWindowState(w.windowState() | Qt::WindowMaximized);
+    } else {
+        w.setWindowState(w.windowState() & ~Qt::WindowMaximized);
+    }
+
+    restoreToolWindows(w, store);
+
+    w.buttonPanel()->setVisible(store.readFlag(QStringLiteral("View/User_Library"), true));
+    setFirstSize(w.headSplitter(), store.readInt(QStringLiteral("View/HEAD_Size"), 130));
+    DialogButtons::setHandCursorEnabled(store.readFlag(QStringLiteral("View/HandPoint"), true));
+    DialogButtons::applyCursor(&w);
+    setFirstSize(w.resourceSplitter(), store.readInt(QStringLiteral("View/Resource_size"), 250));
+    const int tab = store.readInt(QStringLiteral("View/Active_tab"), 0);
+    w.libraryPages()->setCurrentIndex(tab >= 0 && tab <= 2 ? tab : 0);
+    w.viewCommands().setLibraryVisible(store.readFlag(QStringLiteral("View/Resource_visible"), true));
+    setFirstSize(w.libraryPages()->librarySplitter(), store.readInt(QStringLiteral("View/Libraries_size"), 230));
+}
+
+void SaveSettings(MainWindow &w, SettingsStore &store)
+{
+    store.setAppPath(QStringLiteral("notarion"), QCoreApplication::applicationFilePath());
+
+    const QRect g = w.geometry();
+    store.writeInt(WindowKey + QStringLiteral("Left"), g.x());
+    store.writeInt(WindowKey + QStringLiteral("Top"), g.y());
+    store.writeInt(WindowKey + QStringLiteral("Width"), g.width());
+    store.writeInt(WindowKey + QStringLiteral("Height"), g.height());
+    store.writeFlag(WindowKey + QStringLiteral("State"), w.isMaximized());
+
+    saveToolWindows(w, store);
+
+    store.writeInt(QStringLiteral("View/HEAD_Size"), w.headPanel()->height());
+    store.writeFlag(QStringLiteral("View/HandPoint"), DialogButtons::handCursorEnabled());
+    store.writeInt(QStringLiteral("View/Resource_size"), w.libraryPages()->width());
+    store.writeInt(QStringLiteral("View/Active_tab"), w.libraryPages()->currentIndex());
+    store.writeFlag(QStringLiteral("View/Resource_visible"), !w.libraryPages()->isHidden());
+    store.writeInt(QStringLiteral("View/Libraries_size"), w.libraryPages()->builtInPanel()->height());
+    store.sync();
+}
+
+} // namespace WindowSettings
