@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -131,5 +132,7 @@ void NavigatorPage::jumpTo(const QTreeWidgetItem *item)
 void NavigatorPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    refresh();
+    // A window restored from the task bar is no new visit of the page.
+    if (!event->spontaneous())
+        refresh();
 }

@@ -8,17 +8,17 @@
 
 namespace {
 
-using Keywords = std::array<QLatin1StringView, 7>;
+using Keywords = std::array<QStringView, 7>;
 
 const Keywords kHeadKeywords = {
-    QLatin1StringView("function "), QLatin1StringView("for "),  QLatin1StringView("if "),
-    QLatin1StringView("while "),    QLatin1StringView("with "), QLatin1StringView("switch "),
-    QLatin1StringView("sub "),
+    QStringView(u"function "), QStringView(u"for "),  QStringView(u"if "),
+    QStringView(u"while "),    QStringView(u"with "), QStringView(u"switch "),
+    QStringView(u"sub "),
 };
 const Keywords kBodyKeywords = {
-    QLatin1StringView("function "), QLatin1StringView("for "),  QLatin1StringView("if "),
-    QLatin1StringView("sub "),      QLatin1StringView("while "), QLatin1StringView("with "),
-    QLatin1StringView("switch "),
+    QStringView(u"function "), QStringView(u"for "),  QStringView(u"if "),
+    QStringView(u"sub "),      QStringView(u"while "), QStringView(u"with "),
+    QStringView(u"switch "),
 };
 
 // Only ASCII letters are lowered, so no other character can turn into a keyword letter.
@@ -82,8 +82,8 @@ QList<ScriptComponent> ScanScriptSection(QStringView text, int section)
         if (closeParen >= 0) {
             lowerAscii(line, lowered);
             QString shown;
-            for (QLatin1StringView keyword : keywords) {
-                if (!lowered.contains(keyword))
+            for (QStringView keyword : keywords) {
+                if (!QStringView(lowered).contains(keyword))
                     continue;
                 if (shown.isNull())
                     shown = caption(line, closeParen);
