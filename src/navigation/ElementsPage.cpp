@@ -13,6 +13,16 @@
 
 namespace {
 
+// Drags only ever copy: a drop target accepting a move would make the view delete the item.
+class CopyDragTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void startDrag(Qt::DropActions) override { QTreeWidget::startDrag(Qt::CopyAction); }
+};
+
 QTreeWidgetItem *makeItem(const ReferenceNode &node)
 {
     auto *item = new QTreeWidgetItem(QStringList{node.text});
@@ -51,7 +61,7 @@ ElementsPage::ElementsPage(QWidget *parent) : QWidget(parent)
                                                 QStringLiteral("Zwiń całość"),
                                                 QStringLiteral("Zwiń całość"));
 
-    m_tree = new QTreeWidget(this);
+    m_tree = new CopyDragTree(this);
     m_tree->setObjectName(QStringLiteral("TRE_JS"));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);

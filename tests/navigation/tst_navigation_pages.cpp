@@ -146,6 +146,10 @@ private Q_SLOTS:
         QCOMPARE(page.selectedInsertText(false), std::nullopt);
         tree->setCurrentItem(itemAt(tree, {u"JavaScript"_s, u"Window"_s, u"window.alert(\"..\")"_s}));
         QCOMPARE(page.selectedInsertText(true), std::optional<QString>(u"window.alert(\"..\")"_s));
+        QTreeWidgetItem *group = itemAt(tree, {u"Events"_s, u"Window"_s});
+        tree->scrollToItem(group);
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(group).center());
+        QCOMPARE(page.selectedInsertText(true), std::optional<QString>(u"Window"_s));
         QVERIFY(tree->dragEnabled());
         QVERIFY(!tree->acceptDrops());
     }
