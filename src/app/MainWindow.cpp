@@ -31,6 +31,9 @@
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "navigation/ElementsPage.h"
+#include "navigation/NavigatorPage.h"
+#include "navigation/PlaceholderText.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
@@ -72,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_commands = new CommandTable(this, CommandCatalogue::builtin());
     buildLayout();
     buildPanel3();
+    buildNavigation();
     bindCommands();
 
     m_refreshTimer = new QTimer(this);
@@ -232,6 +236,59 @@ void MainWindow::buildPanel3()
     layout->addStretch();
     // Shown at first show only when the sibling editor is installed.
     m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->hide();
+}
+
+void MainWindow::buildNavigation()
+{
+    auto *elements = new ElementsPage(m_library);
+    connect(elements, &ElementsPage::insertRequested, this, [this](const QString &open, const QString &close) {
+        ShowEditorPage();
+        InsertWrapped(open, close);
+    });
+    m_library->setElementsPage(elements);
+    setTreeDrop(QStringLiteral("TRE_JS"), [this, elements] {
+        if (const std::optional<QString> text = elements->selectedInsertText(true))
+            InsertPlaceholderText(*text);
+    });
+
+    auto *navigator = new NavigatorPage(m_library);
+    navigator->setTextSource([this](int section) {
+        if (!m_panes->hasPanes())
+            return QString();
+        return (section == 0 ? m_panes->head() : m_panes->body())->contractText();
+    });
+    connect(navigator, &NavigatorPage::jumpRequested, this, [this](int section, int line) {
+        if (!m_panes->hasPanes())
+            return;
+        ShowEditorPage();
+        EditorPane *pane = section == 0 ? m_panes->head() : m_panes->body();
+        pane->scrollToTopLine(line + 1);
+        pane->setCaret(pane->caretColumn(), line + 1);
+        pane->setFocus();
+    });
+    m_library->setNavigatorPage(navigator);
+    // The parameter notebook makes room when the library pages change.
+    connect(m_library, &QTabWidget::currentChanged, this, [this] { m_noteBook->hide(); });
+}
+
+void MainWindow::InsertWrapped(const QString &open, const QString &close)
+{
+    if (!m_panes->hasPanes())
+        return;
+    EditorPane *pane = m_panes->ruleA();
+    pane->insertWrapped(open, close);
+    if (m_mainBook->currentIndex() != 0) {
+        ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"),
+                   QStringLiteral("Proszę zmienić zakładkę na \"Edytor\"!"));
+        return;
+    }
+    pane->setFocus();
+}
+
+void MainWindow::InsertPlaceholderText(const QString &text)
+{
+    const auto [open, close] = SplitPlaceholder(text);
+    InsertWrapped(open, close);
 }
 
 void MainWindow::bindCommands()

@@ -28,6 +28,9 @@ public:
     // Operations other parts of the program call.
     void ShowEditorPage();
     void UpdateHintPanel(const QString &hint);
+    // Inserts into the pane last worked in; warns when the editor page is not in front.
+    void InsertWrapped(const QString &open, const QString &close);
+    void InsertPlaceholderText(const QString &text);
 
     PaneRules &panes() const { return *m_panes; }
     CommandTable &commands() const { return *m_commands; }
@@ -59,6 +62,7 @@ protected:
 private:
     void buildLayout();
     void buildPanel3();
+    void buildNavigation();
     void bindCommands();
     void firstShow();
     EditorPane *createPane(QWidget *panel, const QString &name, const QString &hint);

@@ -173,6 +173,29 @@ void EditorPane::replaceSelectionText(const QString &text)
     replaceSelectedText(toInternal(text));
 }
 
+void EditorPane::insertWrapped(const QString &open, const QString &close)
+{
+    const QString o = toInternal(open);
+    const QString c = toInternal(close);
+    beginUndoAction();
+    if (hasSelectedText()) {
+        if (c.isEmpty()) {
+            replaceSelectedText(o);
+        } else {
+            const QString selected = selectedText();
+            replaceSelectedText(o + selected + c);
+            const int caret = byteToPosition(int(send(SCI_GETCURRENTPOS)));
+            const int start = caret - int(selected.size()) - int(c.size());
+            setSelectionRange(start, start + int(selected.size()));
+        }
+    } else {
+        replaceSelectedText(o + c);
+        if (!c.isEmpty())
+            setSelectionStartPos(byteToPosition(int(send(SCI_GETCURRENTPOS))) - int(c.size()));
+    }
+    endUndoAction();
+}
+
 void EditorPane::scrollToTopLine(int line)
 {
     setFirstVisibleLine(qMax(0, line - 1));

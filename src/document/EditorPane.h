@@ -40,6 +40,10 @@ public:
 
     void scrollToTopLine(int line); // 1-based
 
+    // Wraps the selection in two texts (keeping it selected between them), or inserts them at
+    // the caret with the caret between; an empty closing text replaces the selection.
+    void insertWrapped(const QString &open, const QString &close);
+
     // Changed state is exactly "undo history not empty".
     bool isChanged() const;
     void setUnchanged();
