@@ -9,7 +9,10 @@ LargeButton::LargeButton(QWidget *parent)
     : QToolButton(parent)
 {
     setFixedSize(72, 65);
-    setIconSize(QSize(28, 28));
+    setIconSize(QSize(24, 24));
+    QFont f = font();
+    f.setPixelSize(10);
+    setFont(f);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
@@ -25,9 +28,8 @@ void LargeButton::paintEvent(QPaintEvent *)
     opt.icon = QIcon();
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
 
-    QRect area = rect().adjusted(3, 4, -3, -2);
-    if (popupMode() == QToolButton::MenuButtonPopup)
-        area.setRight(area.right() - style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, this));
+    // The caption may run under the drop-down arrow: the arrow sits beside the glyph.
+    const QRect area = rect().adjusted(1, 3, -1, -1);
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     const QRect iconRect(area.center().x() - iconSize().width() / 2, area.top(), iconSize().width(),
                          iconSize().height());

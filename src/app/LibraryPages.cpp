@@ -73,7 +73,9 @@ LibraryPages::LibraryPages(QWidget *parent)
     : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PGC_Lib"));
-    setUsesScrollButtons(false);
+    setIconSize(QSize(16, 16));
+    setUsesScrollButtons(true);
+    tabBar()->setElideMode(Qt::ElideNone);
     setMinimumWidth(120);
 
     auto *libraries = new QWidget(this);

@@ -31,6 +31,7 @@
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "document/WordChars.h"
 #include "navigation/ElementsPage.h"
 #include "navigation/NavigatorPage.h"
 #include "navigation/PlaceholderText.h"
@@ -335,6 +336,7 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
         if (QMenu *menu = m_commands->menu(QStringLiteral("POPMENU")))
             menu->popup(pane->mapToGlobal(pos));
     });
+    pane->setWordCharTests(WordChars::isInWord, WordChars::startsWord);
     pane->setContractText(DocumentCommands::StartupTemplate);
     static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
 
@@ -366,8 +368,28 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
+void MainWindow::setInitialSplit(QSplitter *splitter, int firstSize)
+{
+    m_initialSplits.append({splitter, firstSize});
+    if (m_shown)
+        applyInitialSplits();
+}
+
+void MainWindow::applyInitialSplits()
+{
+    for (const auto &[splitter, size] : std::as_const(m_initialSplits)) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        splitter->setSizes({size, qMax(1, total - size)});
+    }
+    m_initialSplits.clear();
+}
+
 void MainWindow::firstShow()
 {
+    if (QLayout *l = layout())
+        l->activate();
+    applyInitialSplits();
     EditorPane *head = createPane(m_headPanel, QStringLiteral("HEAD_ED"), QStringLiteral("Edytor części HEAD"));
     EditorPane *body = createPane(m_bodyPanel, QStringLiteral("BODY_ED"), QStringLiteral("Edytor części BODY"));
     m_panes->setPanes(head, body);

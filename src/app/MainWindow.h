@@ -51,6 +51,9 @@ public:
     using TreeDrop = std::function<void()>;
     void setTreeDrop(const QString &treeName, TreeDrop drop);
 
+    // Size of a splitter's first widget, applied when the window is first laid out.
+    void setInitialSplit(QSplitter *splitter, int firstSize);
+
     // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
     void refreshPanes();
 
@@ -65,6 +68,7 @@ private:
     void buildNavigation();
     void bindCommands();
     void firstShow();
+    void applyInitialSplits();
     EditorPane *createPane(QWidget *panel, const QString &name, const QString &hint);
     void mainBookChanged(int index);
     void setEditingMenusEnabled(bool enabled);
@@ -90,4 +94,5 @@ private:
     bool m_shown = false;
     bool m_siblingInstalled = false;
     QHash<QString, TreeDrop> m_treeDrops;
+    QList<QPair<QSplitter *, int>> m_initialSplits;
 };

@@ -84,12 +84,13 @@ void saveToolWindows(MainWindow &w, SettingsStore &store)
     }
 }
 
-// A splitter keeps the first widget at its stored size and gives the rest to the second.
-void setFirstSize(QSplitter *splitter, int size)
+// A splitter keeps the first widget at its stored size and gives the rest to the second; the
+// sizes can only be set once the window is laid out, at its first show.
+void setFirstSize(MainWindow &w, QSplitter *splitter, int size)
 {
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({qMax(1, size), 100000});
+    w.setInitialSplit(splitter, size);
 }
 
 } // namespace
@@ -113,14 +114,14 @@ void LoadSettings(MainWindow &w, SettingsStore &store)
     restoreToolWindows(w, store);
 
     w.buttonPanel()->setVisible(store.readFlag(QStringLiteral("View/User_Library"), true));
-    setFirstSize(w.headSplitter(), store.readInt(QStringLiteral("View/HEAD_Size"), 130));
+    setFirstSize(w, w.headSplitter(), store.readInt(QStringLiteral("View/HEAD_Size"), 130));
     DialogButtons::setHandCursorEnabled(store.readFlag(QStringLiteral("View/HandPoint"), true));
     DialogButtons::applyCursor(&w);
-    setFirstSize(w.resourceSplitter(), store.readInt(QStringLiteral("View/Resource_size"), 250));
+    setFirstSize(w, w.resourceSplitter(), store.readInt(QStringLiteral("View/Resource_size"), 250));
     const int tab = store.readInt(QStringLiteral("View/Active_tab"), 0);
     w.libraryPages()->setCurrentIndex(tab >= 0 && tab <= 2 ? tab : 0);
     w.viewCommands().setLibraryVisible(store.readFlag(QStringLiteral("View/Resource_visible"), true));
-    setFirstSize(w.libraryPages()->librarySplitter(), store.readInt(QStringLiteral("View/Libraries_size"), 230));
+    setFirstSize(w, w.libraryPages()->librarySplitter(), store.readInt(QStringLiteral("View/Libraries_size"), 230));
 }
 
 void SaveSettings(MainWindow &w, SettingsStore &store)

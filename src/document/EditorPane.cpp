@@ -38,6 +38,9 @@ EditorPane::EditorPane(QWidget *parent)
     setEolMode(EolUnix);
     send(SCI_SETPASTECONVERTENDINGS, 1);
     send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    // The horizontal scroll range follows the longest line instead of a fixed 2000 pixels.
+    send(SCI_SETSCROLLWIDTH, 1);
+    send(SCI_SETSCROLLWIDTHTRACKING, 1);
     setMarginLineNumbers(0, true);
     setMarginWidth(0, QStringLiteral("00000"));
     setMarginSensitivity(0, true);

@@ -1,0 +1,208 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "document/EditorPane.h"
+#include "document/WordChars.h"
+
+// The pane's contract counts characters with a line break as one and exchanges CR LF text,
+// while Scintilla counts UTF-8 bytes and keeps two characters for CR LF.
+class TestEditorPane : public QObject
+{
+    Q_OBJECT
+
+    EditorPane *pane = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        pane = new EditorPane;
+        pane->setWordCharTests(WordChars::isInWord, WordChars::startsWord);
+        pane->resize(400, 300);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+    }
+    void cleanup() { delete pane; }
+
+    void textExchange_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("one line") << "abc" << "abc" << 1;
+        QTest::newRow("crlf") << "a\r\nb" << "a\r\nb" << 2;
+        QTest::newRow("trailing crlf") << "a\r\n" << "a\r\n" << 2;
+        QTest::newRow("lone cr ends a line") << "b\r" << "b\r\n" << 2;
+        QTest::newRow("lone lf") << "a\nb" << "a\r\nb" << 2;
+        QTest::newRow("polish") << QStringLiteral("Żółw\r\nłódź") << QStringLiteral("Żółw\r\nłódź") << 2;
+    }
+    void textExchange()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(int, lines);
+        pane->setContractText(in);
+        QCOMPARE(pane->contractText(), out);
+        QCOMPARE(pane->lineCount(), lines);
+        QVERIFY(!pane->isChanged());
+    }
+
+    void positionsCountLineBreaksOnce_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("selected");
+        // "Żółw" CR LF "łódź" CR LF "x": positions 0..3 Żółw, 4 break, 5..8 łódź, 9 break, 10 x
+        QTest::newRow("first word") << 0 << 4 << QStringLiteral("Żółw");
+        QTest::newRow("across a break") << 3 << 3 << QStringLiteral("w\r\nł");
+        QTest::newRow("second line") << 5 << 4 << QStringLiteral("łódź");
+        QTest::newRow("last char") << 10 << 1 << QStringLiteral("x");
+        QTest::newRow("clamped at the end") << 10 << 50 << QStringLiteral("x");
+    }
+    void positionsCountLineBreaksOnce()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, selected);
+        pane->setContractText(QStringLiteral("Żółw\r\nłódź\r\nx"));
+        pane->setSelectionStartPos(start);
+        QCOMPARE(pane->selectionStartPos(), start);
+        QCOMPARE(pane->selectionLengthPos(), 0);
+        pane->setSelectionLengthPos(length);
+        QCOMPARE(pane->selectedContractText(), selected);
+        QCOMPARE(pane->selectionStartPos(), start);
+        QCOMPARE(pane->selectionLengthPos(), int(QString(selected).replace(QLatin1String("\r\n"), QLatin1String("\n")).size()));
+    }
+
+    void caretIsOneBasedAndClamped()
+    {
+        pane->setContractText(QStringLiteral("ąę\r\nabcdef\r\n"));
+        pane->setCaret(2, 1);
+        QCOMPARE(pane->caretLine(), 1);
+        QCOMPARE(pane->caretColumn(), 2);
+        QCOMPARE(pane->selectionStartPos(), 1);
+        pane->setCaret(99, 1); // beyond the line's end: at its end
+        QCOMPARE(pane->caretColumn(), 3);
+        pane->setCaret(4, 2);
+        QCOMPARE(pane->selectionStartPos(), 6);
+        pane->setCaret(1, 99);
+        QCOMPARE(pane->caretLine(), 3);
+    }
+
+    void changedStateIsUndoHistory()
+    {
+        pane->setContractText(QStringLiteral("abc"));
+        QVERIFY(!pane->isChanged());
+        pane->setSelectionStartPos(3);
+        pane->replaceSelectionText(QStringLiteral("d"));
+        QVERIFY(pane->isChanged());
+        pane->undo();
+        QVERIFY(!pane->isChanged()); // history empty again
+        QVERIFY(pane->isRedoAvailable());
+        pane->redo();
+        pane->setUnchanged();
+        QVERIFY(!pane->isChanged());
+        QVERIFY(!pane->isUndoAvailable());
+        pane->clearPane();
+        QCOMPARE(pane->contractText(), QString());
+        QVERIFY(!pane->isChanged());
+    }
+
+    void insertWrapped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("newStart");
+        QTest::addColumn<int>("newLength");
+        QTest::newRow("wrap keeps selection") << "ab x cd" << 3 << 1 << "\"" << "\"" << "ab \"x\" cd" << 4 << 1;
+        QTest::newRow("wrap multi-line selection") << "a\r\nb" << 0 << 3 << "<B>" << "</B>" << "<B>a\r\nb</B>" << 3 << 3;
+        QTest::newRow("caret between") << "ab" << 1 << 0 << "f(" << ")" << "af()b" << 3 << 0;
+        QTest::newRow("empty close replaces selection") << "ab x cd" << 3 << 1 << "y" << "" << "ab y cd" << 4 << 0;
+        QTest::newRow("close with line break") << "" << 0 << 0 << "if {\r\n" << "\r\n}" << "if {\r\n\r\n}" << 5 << 0;
+        QTest::newRow("polish selection") << QStringLiteral("żółw") << 0 << 4 << "[" << "]" << QStringLiteral("[żółw]") << 1 << 4;
+    }
+    void insertWrapped()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        QFETCH(QString, result);
+        QFETCH(int, newStart);
+        QFETCH(int, newLength);
+        pane->setContractText(text);
+        pane->setSelectionStartPos(selStart);
+        pane->setSelectionLengthPos(selLength);
+        pane->insertWrapped(open, close);
+        QCOMPARE(pane->contractText(), result);
+        QCOMPARE(pane->selectionStartPos(), newStart);
+        QCOMPARE(pane->selectionLengthPos(), newLength);
+        pane->undo(); // one user action, one undo step
+        QCOMPARE(pane->contractText(), text);
+    }
+
+    void bookmarksFollowTheirLine()
+    {
+        pane->setContractText(QStringLiteral("one\r\ntwo\r\nthree"));
+        pane->setBookmark(3, 2, 2);
+        QVERIFY(pane->hasBookmark(3));
+        QVERIFY(!pane->hasBookmark(4));
+        pane->setCaret(1, 1);
+        pane->replaceSelectionText(QStringLiteral("zero\r\n"));
+        pane->setCaret(1, 1);
+        pane->gotoBookmark(3);
+        QCOMPARE(pane->caretLine(), 3);
+        QCOMPARE(pane->caretColumn(), 2);
+        pane->gotoBookmark(4); // not set: nothing happens
+        QCOMPARE(pane->caretLine(), 3);
+    }
+
+    void wordMoves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("polish word is one") << QStringLiteral("łódź x") << 0 << int(Qt::Key_Right) << 5;
+        QTest::newRow("hyphen separates") << QStringLiteral("a-b") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("dot separates") << QStringLiteral("a.b") << 3 << int(Qt::Key_Left) << 2;
+        QTest::newRow("back over polish") << QStringLiteral("x żółw") << 6 << int(Qt::Key_Left) << 2;
+        QTest::newRow("other accents are not letters") << QStringLiteral("aéb") << 0 << int(Qt::Key_Right) << 1;
+    }
+    void wordMoves()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        pane->setContractText(text);
+        pane->setSelectionStartPos(from);
+        QTest::keyClick(pane, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(pane->selectionStartPos(), to);
+    }
+
+    void bigDocumentConversionsStayLocal()
+    {
+        // A 10 MB document: conversions near the end must not need a scan of the text.
+        QString big;
+        const QString line = QStringLiteral("zażółć gęślą jaźń; var x = 1;\r\n");
+        big.reserve(line.size() * 330000);
+        for (int i = 0; i < 330000; ++i)
+            big += line;
+        pane->setContractText(big);
+        const int lastLineStart = int((line.size() - 1) * 329999);
+        pane->setSelectionStartPos(lastLineStart + 3);
+        QCOMPARE(pane->caretLine(), 330000);
+        QCOMPARE(pane->caretColumn(), 4);
+        QCOMPARE(pane->selectionStartPos(), lastLineStart + 3);
+    }
+};
+
+QTEST_MAIN(TestEditorPane)
+#include "tst_editorpane.moc"
