@@ -82,7 +82,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, &MainWindow::refreshPanes);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] { refreshPanes(m_refreshSource); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (m_panes->hasPanes())
             m_refreshTimer->start();
@@ -339,13 +339,19 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
     pane->setWordCharTests(WordChars::isInWord, WordChars::startsWord);
     pane->setContractText(DocumentCommands::StartupTemplate);
     static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
+    pane->show(); // now, not later: the first show gives it the focus
 
-    connect(pane, &QsciScintilla::textChanged, this, &MainWindow::refreshPanes);
-    connect(pane, &QsciScintilla::cursorPositionChanged, this, &MainWindow::refreshPanes);
-    connect(pane, &QsciScintilla::selectionChanged, this, &MainWindow::refreshPanes);
+    const auto refresh = [this, pane] { refreshPanes(pane); };
+    connect(pane, &QsciScintilla::textChanged, this, refresh);
+    connect(pane, &QsciScintilla::cursorPositionChanged, this, refresh);
+    connect(pane, &QsciScintilla::selectionChanged, this, refresh);
     // Key and mouse events are seen before the pane acts on them: refresh once it has.
-    connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
-    connect(pane, &EditorPane::mouseDown, m_refreshTimer, qOverload<>(&QTimer::start));
+    const auto later = [this, pane] {
+        m_refreshSource = pane;
+        m_refreshTimer->start();
+    };
+    connect(pane, &EditorPane::keyDown, this, later);
+    connect(pane, &EditorPane::mouseDown, this, later);
     connect(pane, &EditorPane::entered, this, [this] { m_noteBook->hide(); }); // SMEnter
     connect(pane, &EditorPane::dragOverPane, this, [this, pane] { m_panes->setLastFocus(pane); });
     pane->setTreeDropHandlers([this](QObject *source) { return acceptsTreeDrop(source); },
@@ -400,15 +406,18 @@ void MainWindow::firstShow()
     refreshPanes();
 }
 
-void MainWindow::refreshPanes()
+void MainWindow::refreshPanes(EditorPane *source)
 {
     if (!m_panes->hasPanes())
         return;
     EditorPane *head = m_panes->head();
     EditorPane *body = m_panes->body();
-    const bool headFocused = head->hasFocus();
-    m_panes->setLastFocus(headFocused ? PaneRules::Head : PaneRules::Body);
-    EditorPane *pane = headFocused ? head : body;
+    // The pane worked in: the one with the keyboard focus, else the one whose event this is.
+    EditorPane *pane = head->hasFocus() ? head : body->hasFocus() ? body : source;
+    if (pane)
+        m_panes->setLastFocus(pane);
+    else
+        pane = m_panes->ruleA();
 
     const bool hasSelection = pane->hasSelectedText();
     m_commands->setEnabled({QStringLiteral("PMNU_Wytnij"), QStringLiteral("PMNU_Kopiuj"),

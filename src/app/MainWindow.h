@@ -55,7 +55,7 @@ public:
     void setInitialSplit(QSplitter *splitter, int firstSize);
 
     // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
-    void refreshPanes();
+    void refreshPanes(EditorPane *source = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -90,6 +90,7 @@ private:
     QWidget *m_panel3 = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
+    QPointer<EditorPane> m_refreshSource;
     QString m_startFolder;
     bool m_shown = false;
     bool m_siblingInstalled = false;

@@ -36,13 +36,19 @@ void ViewCommands::bindToolbar(QToolBar *bar, const QString &menuItem, const QSt
     const auto flip = [this, bar](QAction *) {
         bar->setVisible(!bar->isVisible());
     };
+    m_toggles.append({bar, menuItem, popupItem});
     m_commands.bind(menuItem, flip);
     m_commands.bind(popupItem, flip);
-    // visibilityChanged also comes when the toolbar is hidden with the window (minimised):
-    // only follow real show/hide of the bar itself.
+    // Also catches a floating toolbar closed by its own button.
     connect(bar->toggleViewAction(), &QAction::toggled, this, [this, menuItem, popupItem](bool on) {
         m_commands.setChecked({menuItem, popupItem}, on);
     });
+}
+
+void ViewCommands::syncToolbarTicks()
+{
+    for (const Toggle &t : std::as_const(m_toggles))
+        m_commands.setChecked({t.menuItem, t.popupItem}, !t.bar->isHidden());
 }
 
 void ViewCommands::setLibraryVisible(bool visible)

@@ -16,10 +16,18 @@ public:
     ViewCommands(MainWindow &window, CommandTable &commands, QObject *parent);
 
     void setLibraryVisible(bool visible);
+    // Ticks of the toolbar items from the toolbars' visibility (after a restore).
+    void syncToolbarTicks();
 
 private:
     void bindToolbar(QToolBar *bar, const QString &menuItem, const QString &popupItem);
 
+    struct Toggle {
+        QToolBar *bar;
+        QString menuItem;
+        QString popupItem;
+    };
+    QList<Toggle> m_toggles;
     MainWindow &m_window;
     CommandTable &m_commands;
 };

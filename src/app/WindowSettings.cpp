@@ -122,6 +122,7 @@ void LoadSettings(MainWindow &w, SettingsStore &store)
     w.libraryPages()->setCurrentIndex(tab >= 0 && tab <= 2 ? tab : 0);
     w.viewCommands().setLibraryVisible(store.readFlag(QStringLiteral("View/Resource_visible"), true));
     setFirstSize(w, w.libraryPages()->librarySplitter(), store.readInt(QStringLiteral("View/Libraries_size"), 230));
+    w.viewCommands().syncToolbarTicks();
 }
 
 void SaveSettings(MainWindow &w, SettingsStore &store)
