@@ -4,13 +4,13 @@
 
 #include "library/user/UserTree.h"
 
-// A tree written as one entry per node in pre-order, a dot per level before the text:
-// {"A", ".x", "B"} is category A holding script x, then category B.
+// A tree written as one entry per node in pre-order, a '>' per level before the text:
+// {"A", ">x", "B"} is category A holding script x, then category B.
 inline QStringList TreeOutline(const UserTree &tree)
 {
     QStringList lines;
     tree.forEach([&lines](const UserTreePath &path, const UserTreeNode &node) {
-        lines.append(QString(path.size() - 1, u'.') + node.text);
+        lines.append(QString(path.size() - 1, u'>') + node.text);
     });
     return lines;
 }
@@ -21,7 +21,7 @@ inline UserTree TreeFromOutline(const QStringList &outline)
     QList<UserTreePath> last;  // last node made at each depth
     for (const QString &line : outline) {
         qsizetype depth = 0;
-        while (depth < line.size() && line.at(depth) == u'.')
+        while (depth < line.size() && line.at(depth) == u'>')
             ++depth;
         const UserTreePath parent = depth == 0 ? UserTreePath() : last.at(depth - 1);
         last.resize(depth + 1);
