@@ -55,18 +55,17 @@ protected:
     }
 };
 
+// Glyph buttons carry a short text too, shown only while their icon is missing.
 QToolButton *AddButton(QHBoxLayout *bar, const char *name, const QString &icon, const QString &text,
-                       const QString &hint)
+                       const QString &hint, Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly)
 {
     auto *button = new QToolButton;
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     button->setToolTip(hint);
     button->setText(text);
-    if (!icon.isEmpty()) {
-        button->setIcon(QIcon(icon));
-        button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    }
+    button->setIcon(QIcon(icon));
+    button->setToolButtonStyle(style);
     bar->addWidget(button);
     return button;
 }
@@ -95,16 +94,17 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     bar->addWidget(caption);
     bar->addStretch();
     QToolButton *add = AddButton(bar, "BTN_AddCateg", QStringLiteral(":/icons/nowa_kategoria.svg"),
-                                 QString(), QStringLiteral("Dodaj kategorię"));
-    QToolButton *remove = AddButton(bar, "BTN_Del_Item", QStringLiteral(":/icons/usun.svg"), QString(),
-                                    QStringLiteral("Usuń element"));
+                                 QStringLiteral("Dodaj"), QStringLiteral("Dodaj kategorię"));
+    QToolButton *remove = AddButton(bar, "BTN_Del_Item", QStringLiteral(":/icons/usun.svg"),
+                                    QStringLiteral("Usuń"), QStringLiteral("Usuń element"));
     m_edit = AddButton(bar, "BTN_Edit_Script_User", QString(), QStringLiteral("Edytuj"),
-                       QStringLiteral("Edytuj skrypt z biblioteki"));
+                       QStringLiteral("Edytuj skrypt z biblioteki"), Qt::ToolButtonTextOnly);
     m_preview = AddButton(bar, "BTN_Preview_Script_User", QStringLiteral(":/icons/podglad.svg"),
                           QStringLiteral("Podgląd"),
-                          QStringLiteral("Kliknij aby zobaczyć skrypt z biblioteki w akcji"));
-    m_insert = AddButton(bar, "BTN_User_Insert", QStringLiteral(":/icons/wstaw.svg"), QString(),
-                         QStringLiteral("Wstawienie skryptu na pozycji kursora"));
+                          QStringLiteral("Kliknij aby zobaczyć skrypt z biblioteki w akcji"),
+                          Qt::ToolButtonTextBesideIcon);
+    m_insert = AddButton(bar, "BTN_User_Insert", QStringLiteral(":/icons/wstaw.svg"),
+                         QStringLiteral("Wstaw"), QStringLiteral("Wstawienie skryptu na pozycji kursora"));
 
     auto *tree = new UserScriptTree;
     tree->scriptPath = [this](const QTreeWidgetItem *item) {
@@ -112,6 +112,8 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     };
     m_tree = tree;
     m_tree->setObjectName(QStringLiteral("TRE_Wlasne"));
+    m_tree->setToolTip(QStringLiteral("Kliknij podwójnie aby zobaczyć wybrany skrypt w akcji\r\nlub "
+                                      "przenieś skrypt do okna edytora aby go otworzyć!"));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setIndentation(19);
@@ -151,7 +153,7 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
 
 UserLibraryPanel::~UserLibraryPanel() = default;
 
-void UserLibraryPanel::reload()
+void UserLibraryPanel::Okresl_Skrypty()
 {
     const std::optional<UserTreePath> selection = m_library.build(*m_dialogs);
     fillTree();

@@ -32,7 +32,7 @@ public:
     const UserLibrary &library() const { return m_library; }
 
     // Builds the tree from the library folder (at first show and after Save As).
-    void reload();
+    void Okresl_Skrypty();
     // Saves the panes' script into the library under a name the user chooses; true when the file
     // was written, so the panes can be marked unchanged.
     bool saveScript(const ScriptFragments &script);

@@ -44,7 +44,7 @@ private Q_SLOTS:
     void saveIntoTwoCategoriesAndReload();
     void buttonsFollowSelection();
     void newCategoryRenamedInPlaceTrimmed();
-    void scriptLabelsNotEditable();
+    void onlyCategoryLabelsEditable();
     void deleteCategoryAfterItsScript();
     void commandsAskMainWindow();
     void previewNeedsSelection();
@@ -80,7 +80,7 @@ void TestUserLibraryPanel::makePanel()
 {
     m_panel = std::make_unique<UserLibraryPanel>(m_folder, LibraryTestIo());
     m_panel->show();
-    m_panel->reload();
+    m_panel->Okresl_Skrypty();
 }
 
 void TestUserLibraryPanel::saveAs(const QString &name, const ScriptFragments &script)
@@ -117,6 +117,11 @@ void TestUserLibraryPanel::saveIntoTwoCategoriesAndReload()
 
     makePanel();
     QCOMPARE(Outline(tree()), (QStringList{u"Użytkownika"_qs, u">Zegar"_qs, u"Nowa kategoria"_qs, u">Menu"_qs}));
+    if (qEnvironmentVariableIsSet("NOTARION_SHOT_DIR")) {
+        tree()->expandAll();
+        m_panel->resize(260, 240);
+        m_panel->grab().save(qEnvironmentVariable("NOTARION_SHOT_DIR") + u"/user-library.png"_qs);
+    }
     tree()->setCurrentItem(tree()->topLevelItem(1)->child(0));
     QCOMPARE(m_panel->readSelectedScript(), clock);
     tree()->setCurrentItem(tree()->topLevelItem(1));
@@ -148,13 +153,17 @@ void TestUserLibraryPanel::newCategoryRenamedInPlaceTrimmed()
     QCOMPARE(ReadAll(m_folder + u"/uscripts.dat"_qs), u"Użytkownika\r\nZegary\r\n"_qs);
 }
 
-void TestUserLibraryPanel::scriptLabelsNotEditable()
+void TestUserLibraryPanel::onlyCategoryLabelsEditable()
 {
     saveAs(u"Zegar"_qs, {});
     tree()->setFocus();
     QTest::keyClick(tree(), Qt::Key_F2);
     QVERIFY(!tree()->findChild<QLineEdit *>());
     QCOMPARE(tree()->topLevelItem(0)->child(0)->text(0), u"Zegar"_qs);
+
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    QTest::keyClick(tree(), Qt::Key_F2);
+    QVERIFY(tree()->findChild<QLineEdit *>());
 }
 
 void TestUserLibraryPanel::deleteCategoryAfterItsScript()
