@@ -43,6 +43,7 @@ private Q_SLOTS:
     void firstStartAndReload();
     void saveIntoTwoCategoriesAndReload();
     void buttonsFollowSelection();
+    void categoryIconFollowsExpansion();
     void newCategoryRenamedInPlaceTrimmed();
     void onlyCategoryLabelsEditable();
     void deleteCategoryAfterItsScript();
@@ -131,13 +132,33 @@ void TestUserLibraryPanel::saveIntoTwoCategoriesAndReload()
 void TestUserLibraryPanel::buttonsFollowSelection()
 {
     saveAs(u"Zegar"_qs, {});
+    tree()->expandAll();
     for (const bool script : {true, false, true}) {
-        tree()->setCurrentItem(script ? tree()->topLevelItem(0)->child(0) : tree()->topLevelItem(0));
+        // A right click selects the node under the mouse.
+        QTreeWidgetItem *item = script ? tree()->topLevelItem(0)->child(0) : tree()->topLevelItem(0);
+        QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, tree()->visualItemRect(item).center());
+        QCOMPARE(tree()->selectedItems(), QList<QTreeWidgetItem *>{item});
         for (const char *name : {"BTN_Edit_Script_User", "BTN_Preview_Script_User", "BTN_User_Insert"})
             QCOMPARE(button(name)->isEnabled(), script);
         QVERIFY(button("BTN_AddCateg")->isEnabled());
         QVERIFY(button("BTN_Del_Item")->isEnabled());
     }
+}
+
+void TestUserLibraryPanel::categoryIconFollowsExpansion()
+{
+    saveAs(u"Zegar"_qs, {});
+    QTreeWidgetItem *category = tree()->topLevelItem(0);
+    const qint64 script = category->child(0)->icon(0).cacheKey();
+    category->setExpanded(false);
+    const qint64 closed = category->icon(0).cacheKey();
+    category->setExpanded(true);
+    const qint64 open = category->icon(0).cacheKey();
+    QVERIFY(open != closed);
+    category->setExpanded(false);
+    QCOMPARE(category->icon(0).cacheKey(), closed);
+    QCOMPARE(category->child(0)->icon(0).cacheKey(), script);
+    QCOMPARE(ReadAll(m_folder + u"/uscripts.dat"_qs), u"Użytkownika\r\n Zegar\r\n"_qs);
 }
 
 void TestUserLibraryPanel::newCategoryRenamedInPlaceTrimmed()
