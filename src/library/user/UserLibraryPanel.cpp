@@ -151,7 +151,12 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     TRE_WlasneChange();
 }
 
-UserLibraryPanel::~UserLibraryPanel() = default;
+UserLibraryPanel::~UserLibraryPanel()
+{
+    // The tree outlives the members its handlers use.
+    disconnect(m_tree, nullptr, this, nullptr);
+    m_tree->removeEventFilter(this);
+}
 
 void UserLibraryPanel::Okresl_Skrypty()
 {

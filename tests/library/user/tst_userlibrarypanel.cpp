@@ -48,6 +48,7 @@ private Q_SLOTS:
     void onlyCategoryLabelsEditable();
     void deleteCategoryAfterItsScript();
     void commandsAskMainWindow();
+    void treeFocusReported();
     void previewNeedsSelection();
     void scriptDragsAsItsFile();
 
@@ -234,6 +235,16 @@ void TestUserLibraryPanel::commandsAskMainWindow()
     QCOMPARE(page.size(), 4);
     QCOMPARE(load.size() + append.size() + preview.size(), 3);
     QVERIFY(m_dialogs->asked.size() == 1);  // the name prompt only
+}
+
+void TestUserLibraryPanel::treeFocusReported()
+{
+    QSignalSpy entered(m_panel.get(), &UserLibraryPanel::treeEntered);
+    m_panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+    button("BTN_AddCateg")->setFocus();
+    tree()->setFocus();
+    QTRY_COMPARE(entered.size(), 1);
 }
 
 void TestUserLibraryPanel::previewNeedsSelection()
