@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "document/ScriptFragments.h"
+#include "library/user/UserLibraryDialogs.h"
+#include "library/user/UserLibraryIo.h"
+#include "library/user/UserTree.h"
+
+// The user's own scripts: one "<name>.js" per script in the library folder, and their categories
+// as a tree kept in "uscripts.dat" beside them, rewritten after every change. File names are
+// matched without regard to case, as names are.
+class UserLibrary
+{
+public:
+    struct SaveOutcome {
+        bool written = false;                  // the script file holds the new text
+        std::optional<UserTreePath> select;    // the node the selection moves to
+        std::optional<UserTreePath> added;     // the new script node
+    };
+
+    UserLibrary(const QString &folder, UserLibraryIo io);
+
+    static QString defaultCategory() { return QStringLiteral("Użytkownika"); }
+
+    const QString &folder() const { return m_folder; }
+    const UserTree &tree() const { return m_tree; }
+    QString treeFilePath() const;
+    // The file of a script name: the existing file of that name in any case, else "<name>.js";
+    // empty for a name that would address something outside the folder.
+    QString scriptFilePath(const QString &name) const;
+    // The file of a script node; empty for a category or a missing node.
+    QString scriptFilePath(const UserTreePath &path) const;
+
+    // Builds the tree from the folder, creating the folder and an empty tree file when missing.
+    // Returns the node to select and bring into view, if any.
+    std::optional<UserTreePath> build(UserLibraryDialogs &dialogs);
+    // Rewrites the tree file; a failure is reported.
+    bool saveTree(UserLibraryDialogs &dialogs);
+
+    // Reads a script file into a fragment pair; a failure is reported.
+    std::optional<ScriptFragments> readScript(const QString &filePath, UserLibraryDialogs &dialogs) const;
+
+    // Saves a script under a name the user chooses, into the selected category or the category
+    // of the selected script.
+    SaveOutcome saveScript(const std::optional<UserTreePath> &selected, const ScriptFragments &script,
+                           UserLibraryDialogs &dialogs);
+    // Appends the category "Nowa kategoria"; returns its path.
+    UserTreePath addCategory(UserLibraryDialogs &dialogs);
+    // Gives a category the edited text, trimmed; returns the text it got (empty path: not a category).
+    std::optional<QString> renameCategory(const UserTreePath &path, const QString &edited,
+                                          UserLibraryDialogs &dialogs);
+    // Deletes an empty category, or a script with its file after a question; true when the node went.
+    bool remove(const UserTreePath &path, UserLibraryDialogs &dialogs);
+
+private:
+    bool createFolder() const;
+    QString existingFile(const QString &fileName) const;
+
+    QString m_folder;
+    UserLibraryIo m_io;
+    UserTree m_tree;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "document/ScriptFragments.h"
+
+// How the library reads and writes its files. The program plugs in the shared text-file and
+// script-file functions; tests plug in their own. Every function returns success and may fill
+// error with a reason for the user.
+struct UserLibraryIo {
+    // Whole text files (the tree file); writes replace the file atomically.
+    std::function<bool(const QString &path, QString &text, QString *error)> readText;
+    std::function<bool(const QString &path, const QString &text, QString *error)> writeText;
+    // Script files: HEAD marker line, head, separator, BODY marker line, body.
+    std::function<bool(const QString &path, ScriptFragments &out, QString *error)> readScript;
+    std::function<bool(const QString &path, const ScriptFragments &script, QString *error)> writeScript;
+};

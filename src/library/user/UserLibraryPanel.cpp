@@ -1,0 +1,363 @@
+#include "library/user/UserLibraryPanel.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/DialogService.h"
+
+namespace {
+
+// The library's questions and messages, answered by the program's dialog service.
+class ServiceDialogs final : public UserLibraryDialogs
+{
+public:
+    void notice(Icon icon, const QString &caption, const QString &text) override
+    {
+        ShowNotice(icon == Icon::Information ? DialogService::Icon::Information
+                   : icon == Icon::Warning   ? DialogService::Icon::Warning
+                                             : DialogService::Icon::Error,
+                   caption, text);
+    }
+    bool confirm(const QString &caption, const QString &text) override
+    {
+        return Confirm(caption, text) == DialogService::Answer::Yes;
+    }
+    std::optional<QString> promptName(const QString &caption, const QString &label,
+                                      const QString &text) override
+    {
+        return PromptName(caption, label, text);
+    }
+};
+
+// Script nodes drag out as their file path; nothing is dropped onto the tree.
+class UserScriptTree final : public QTreeWidget
+{
+public:
+    std::function<QString(const QTreeWidgetItem *)> scriptPath;
+
+protected:
+    QStringList mimeTypes() const override { return {UserLibraryPanel::scriptMimeType()}; }
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override
+    {
+        if (items.size() != 1 || !scriptPath)
+            return nullptr;
+        const QString path = scriptPath(items.first());
+        if (path.isEmpty())
+            return nullptr;
+        auto *data = new QMimeData;
+        data->setData(UserLibraryPanel::scriptMimeType(), path.toUtf8());
+        return data;
+    }
+};
+
+// Glyph buttons carry a short text too, shown only while their icon is missing.
+QToolButton *AddButton(QHBoxLayout *bar, const char *name, const QString &icon, const QString &text,
+                       const QString &hint, Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    button->setText(text);
+    button->setIcon(QIcon(icon));
+    button->setToolButtonStyle(style);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWidget *parent)
+    : QWidget(parent),
+      m_library(folder, std::move(io)),
+      m_dialogs(std::make_unique<ServiceDialogs>()),
+      m_categoryIcon(QStringLiteral(":/icons/prj_close.svg")),
+      m_openCategoryIcon(QStringLiteral(":/icons/prj_open.svg")),
+      m_scriptIcon(QStringLiteral(":/icons/jskrypt.svg"))
+{
+    setObjectName(QStringLiteral("Pnl_User_lib"));
+    // A selected category shows the open folder.
+    m_categoryIcon.addFile(QStringLiteral(":/icons/prj_open.svg"), QSize(), QIcon::Selected);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 2, 2);
+    bar->setSpacing(1);
+    auto *caption = new QLabel(QStringLiteral("Użytkownika"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    bar->addWidget(caption);
+    bar->addStretch();
+    QToolButton *add = AddButton(bar, "BTN_AddCateg", QStringLiteral(":/icons/nowa_kategoria.svg"),
+                                 QStringLiteral("Dodaj"), QStringLiteral("Dodaj kategorię"));
+    QToolButton *remove = AddButton(bar, "BTN_Del_Item", QStringLiteral(":/icons/usun.svg"),
+                                    QStringLiteral("Usuń"), QStringLiteral("Usuń element"));
+    m_edit = AddButton(bar, "BTN_Edit_Script_User", QString(), QStringLiteral("Edytuj"),
+                       QStringLiteral("Edytuj skrypt z biblioteki"), Qt::ToolButtonTextOnly);
+    m_preview = AddButton(bar, "BTN_Preview_Script_User", QStringLiteral(":/icons/podglad.svg"),
+                          QStringLiteral("Podgląd"),
+                          QStringLiteral("Kliknij aby zobaczyć skrypt z biblioteki w akcji"),
+                          Qt::ToolButtonTextBesideIcon);
+    m_insert = AddButton(bar, "BTN_User_Insert", QStringLiteral(":/icons/wstaw.svg"),
+                         QStringLiteral("Wstaw"), QStringLiteral("Wstawienie skryptu na pozycji kursora"));
+
+    auto *tree = new UserScriptTree;
+    tree->scriptPath = [this](const QTreeWidgetItem *item) {
+        return m_library.scriptFilePath(pathOf(item));
+    };
+    m_tree = tree;
+    m_tree->setObjectName(QStringLiteral("TRE_Wlasne"));
+    m_tree->setToolTip(QStringLiteral("Kliknij podwójnie aby zobaczyć wybrany skrypt w akcji\r\nlub "
+                                      "przenieś skrypt do okna edytora aby go otworzyć!"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    m_tree->setIndentation(19);
+    m_tree->setSortingEnabled(false);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_tree->setDragEnabled(true);
+    m_tree->setDragDropMode(QAbstractItemView::DragOnly);
+    m_tree->setAcceptDrops(false);
+    // The selection stays visible when the tree loses the focus.
+    QPalette palette = m_tree->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    m_tree->setPalette(palette);
+    m_tree->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_tree);
+
+    connect(add, &QToolButton::clicked, this, &UserLibraryPanel::BTN_AddCategClick);
+    connect(remove, &QToolButton::clicked, this, &UserLibraryPanel::POP_W_UsunClick);
+    connect(m_edit, &QToolButton::clicked, this, &UserLibraryPanel::BTN_Dodaj_ZULibClick);
+    connect(m_preview, &QToolButton::clicked, this, &UserLibraryPanel::BTN_Preview_Script_UserClick);
+    connect(m_insert, &QToolButton::clicked, this, &UserLibraryPanel::BTN_User_InsertClick);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &UserLibraryPanel::TRE_WlasneChange);
+    connect(m_tree, &QTreeWidget::itemChanged, this, &UserLibraryPanel::TRE_WlasneEdited);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &UserLibraryPanel::TRE_WlasneExpanded);
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, &UserLibraryPanel::TRE_WlasneCollapsed);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &UserLibraryPanel::BTN_Preview_Script_UserClick);
+
+    fillTree();
+    TRE_WlasneChange();
+}
+
+UserLibraryPanel::~UserLibraryPanel()
+{
+    // The tree outlives the members its handlers use.
+    disconnect(m_tree, nullptr, this, nullptr);
+    m_tree->removeEventFilter(this);
+}
+
+void UserLibraryPanel::Okresl_Skrypty()
+{
+    const std::optional<UserTreePath> selection = m_library.build(*m_dialogs);
+    fillTree();
+    if (selection)
+        select(*selection);
+    TRE_WlasneChange();
+}
+
+bool UserLibraryPanel::saveScript(const ScriptFragments &script)
+{
+    const UserLibrary::SaveOutcome outcome = m_library.saveScript(selectedPath(), script, *m_dialogs);
+    if (outcome.added)
+        addItem(*outcome.added);
+    if (outcome.select)
+        select(*outcome.select);
+    return outcome.written;
+}
+
+std::optional<ScriptFragments> UserLibraryPanel::readScript(const QString &filePath)
+{
+    return m_library.readScript(filePath, *m_dialogs);
+}
+
+std::optional<ScriptFragments> UserLibraryPanel::readSelectedScript()
+{
+    const std::optional<UserTreePath> path = selectedPath();
+    if (!path || !IsScriptPath(*path))
+        return std::nullopt;
+    return readScript(m_library.scriptFilePath(*path));
+}
+
+QString UserLibraryPanel::selectedScriptPath() const
+{
+    const std::optional<UserTreePath> path = selectedPath();
+    return path ? m_library.scriptFilePath(*path) : QString();
+}
+
+void UserLibraryPanel::setPreviewMenu(QMenu *menu)
+{
+    m_preview->setMenu(menu);
+    m_preview->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void UserLibraryPanel::BTN_AddCategClick()
+{
+    const UserTreePath path = m_library.addCategory(*m_dialogs);
+    QTreeWidgetItem *item = addItem(path);
+    select(path);
+    m_tree->editItem(item);
+}
+
+void UserLibraryPanel::POP_W_UsunClick()
+{
+    const std::optional<UserTreePath> path = selectedPath();
+    if (!path || !m_library.remove(*path, *m_dialogs))
+        return;
+    delete itemAt(*path);
+    TRE_WlasneChange();
+}
+
+void UserLibraryPanel::BTN_Dodaj_ZULibClick()
+{
+    Q_EMIT editorPageRequested();
+    const std::optional<UserTreePath> path = selectedPath();
+    if (path && IsScriptPath(*path))
+        Q_EMIT loadScriptRequested(m_library.scriptFilePath(*path));
+}
+
+void UserLibraryPanel::BTN_User_InsertClick()
+{
+    Q_EMIT editorPageRequested();
+    const std::optional<UserTreePath> path = selectedPath();
+    if (path && IsScriptPath(*path))
+        Q_EMIT appendScriptRequested(m_library.scriptFilePath(*path));
+}
+
+void UserLibraryPanel::BTN_Preview_Script_UserClick()
+{
+    const std::optional<UserTreePath> path = selectedPath();
+    if (!path) {
+        ShowNotice(DialogService::Icon::Error, QStringLiteral("Informacja!"),
+                   QStringLiteral("Proszę wybrać skrypt z biblioteki użytkownika!"));
+        return;
+    }
+    if (IsScriptPath(*path))
+        Q_EMIT previewScriptRequested(m_library.scriptFilePath(*path));
+}
+
+bool UserLibraryPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree && event->type() == QEvent::FocusIn)
+        Q_EMIT treeEntered();
+    return QWidget::eventFilter(watched, event);
+}
+
+void UserLibraryPanel::TRE_WlasneChange()
+{
+    const std::optional<UserTreePath> path = selectedPath();
+    const bool script = path && IsScriptPath(*path);
+    for (QToolButton *button : {m_edit, m_preview, m_insert})
+        button->setEnabled(script);
+}
+
+void UserLibraryPanel::TRE_WlasneEdited(QTreeWidgetItem *item)
+{
+    if (m_filling)
+        return;
+    const UserTreePath path = pathOf(item);
+    const UserTreeNode *node = m_library.tree().node(path);
+    if (!node || !IsCategoryPath(path) || node->text == item->text(0))
+        return;
+    const std::optional<QString> text = m_library.renameCategory(path, item->text(0), *m_dialogs);
+    m_filling = true;
+    item->setText(0, text.value_or(node->text));
+    m_filling = false;
+}
+
+void UserLibraryPanel::TRE_WlasneExpanded(QTreeWidgetItem *item)
+{
+    if (!item->parent()) {
+        m_filling = true;
+        item->setIcon(0, m_openCategoryIcon);
+        m_filling = false;
+    }
+}
+
+void UserLibraryPanel::TRE_WlasneCollapsed(QTreeWidgetItem *item)
+{
+    if (!item->parent()) {
+        m_filling = true;
+        item->setIcon(0, m_categoryIcon);
+        m_filling = false;
+    }
+}
+
+std::optional<UserTreePath> UserLibraryPanel::selectedPath() const
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return pathOf(selected.first());
+}
+
+UserTreePath UserLibraryPanel::pathOf(const QTreeWidgetItem *item) const
+{
+    UserTreePath path;
+    while (item) {
+        const QTreeWidgetItem *parent = item->parent();
+        path.prepend(parent ? parent->indexOfChild(const_cast<QTreeWidgetItem *>(item))
+                            : m_tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)));
+        item = parent;
+    }
+    return path;
+}
+
+QTreeWidgetItem *UserLibraryPanel::itemAt(const UserTreePath &path) const
+{
+    QTreeWidgetItem *item = nullptr;
+    for (const int index : path) {
+        item = item ? item->child(index) : m_tree->topLevelItem(index);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+// Mirrors the node at path, which the library has just added as the last child of its parent.
+QTreeWidgetItem *UserLibraryPanel::addItem(const UserTreePath &path)
+{
+    const UserTreeNode *node = m_library.tree().node(path);
+    if (!node)
+        return nullptr;
+    const bool category = IsCategoryPath(path);
+    auto *item = new QTreeWidgetItem(QStringList{node->text});
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    flags |= category ? Qt::ItemIsEditable : Qt::ItemIsDragEnabled;
+    item->setFlags(flags);
+    item->setIcon(0, category ? m_categoryIcon : m_scriptIcon);
+    m_filling = true;
+    if (category)
+        m_tree->addTopLevelItem(item);
+    else
+        itemAt(path.first(path.size() - 1))->addChild(item);
+    m_filling = false;
+    return item;
+}
+
+void UserLibraryPanel::select(const UserTreePath &path)
+{
+    if (QTreeWidgetItem *item = itemAt(path)) {
+        m_tree->setCurrentItem(item);
+        m_tree->scrollToItem(item);
+    }
+}
+
+void UserLibraryPanel::fillTree()
+{
+    m_tree->setUpdatesEnabled(false);
+    m_tree->clear();
+    m_library.tree().forEach([this](const UserTreePath &path, const UserTreeNode &) { addItem(path); });
+    m_tree->setUpdatesEnabled(true);
+}
