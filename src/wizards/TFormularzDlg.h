@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "wizards/FormTag.h"
+#include "wizards/WizardDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QTabWidget;
+class TextTarget;
+
+// "Generator formularzy": the FORM tag, and optionally the form's elements composed in the
+// dialog's own editor with the three element wizards.
+class TFormularzDlg : public WizardDialog
+{
+    Q_OBJECT
+public:
+    struct Values {
+        FormTagValues tag;
+        QString body; // the editor's text with CR LF line breaks; empty when nothing was composed
+    };
+
+    // Without the elements page only the form tag is asked for.
+    explicit TFormularzDlg(bool withElements, QWidget *parent = nullptr);
+    ~TFormularzDlg() override;
+
+    Values values() const;
+    TextTarget &editor();
+
+    static std::optional<Values> ask(bool withElements, QWidget *parent);
+
+private:
+    void BTN_ListaClick();
+    void BTN_TextareaClick();
+    void BTN_InneClick();
+
+    QTabWidget *m_pages;
+    QComboBox *m_action;
+    QComboBox *m_method;
+    QComboBox *m_target;
+    QComboBox *m_encoding;
+    QPlainTextEdit *m_memo;
+    QCheckBox *m_wordWrap;
+    std::unique_ptr<TextTarget> m_editor;
+};
