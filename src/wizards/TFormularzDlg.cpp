@@ -81,6 +81,7 @@ TFormularzDlg::TFormularzDlg(bool withElements, QWidget *parent)
         grid->addWidget(field, row++, 1);
     }
     grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
 
     auto *elementsPage = new QWidget(m_pages);
     elementsPage->setObjectName(QStringLiteral("TAB_Inne"));
