@@ -25,4 +25,18 @@ void clear(QList<Entry> &rows)
     rows = {Entry()};
 }
 
+bool isComplete(const Entry &entry)
+{
+    return !entry.description.isEmpty() && !entry.url.isEmpty();
+}
+
+std::optional<QString> quoteMissing(const Entry &entry)
+{
+    if (entry.description.isEmpty())
+        return QStringLiteral("Potrzebuję nazwisko autora");
+    if (entry.url.isEmpty())
+        return QStringLiteral("Potrzebuję cytatu");
+    return std::nullopt;
+}
+
 } // namespace LinkList

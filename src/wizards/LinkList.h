@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The entry rows of the link grid on the list page (the header row is not part of it).
 // There is always at least one entry row, possibly empty.
@@ -20,5 +21,10 @@ int place(QList<Entry> &rows, const Entry &entry);
 void remove(QList<Entry> &rows, int row);
 // Leaves one empty row.
 void clear(QList<Entry> &rows);
+
+// A link from the link dialog is kept only with both its description and its URL.
+bool isComplete(const Entry &entry);
+// For the random-quotes script: the information text when the author or the quote is missing.
+std::optional<QString> quoteMissing(const Entry &entry);
 
 } // namespace LinkList

@@ -22,6 +22,21 @@
 #include "wizards/TFTextDlg.h"
 
 namespace {
+TFormularzDlg::EditorFactory g_editorFactory;
+
+TFormularzDlg::Editor plainEditor(QWidget *parent)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    memo->setFont(font);
+    memo->setTabStopDistance(4 * QFontMetricsF(font).horizontalAdvance(u' '));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return {memo, std::make_unique<PlainTextTarget>(memo), [memo](bool on) {
+                memo->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            }};
+}
+
 QComboBox *combo(QWidget *parent, const char *name, bool editable, const QStringList &items,
                  int help)
 {
@@ -85,16 +100,10 @@ TFormularzDlg::TFormularzDlg(bool withElements, QWidget *parent)
 
     auto *elementsPage = new QWidget(m_pages);
     elementsPage->setObjectName(QStringLiteral("TAB_Inne"));
-    m_memo = new QPlainTextEdit(elementsPage);
-    m_memo->setObjectName(QStringLiteral("memo"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    m_memo->setFont(font);
-    m_memo->setTabStopDistance(4 * QFontMetricsF(font).horizontalAdvance(u' '));
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_memo->setMinimumSize(360, 180);
-    setControlHelp(m_memo, 810);
-    m_editor = std::make_unique<PlainTextTarget>(m_memo);
+    m_editor = g_editorFactory ? g_editorFactory(elementsPage) : plainEditor(elementsPage);
+    m_editor.widget->setObjectName(QStringLiteral("memo"));
+    m_editor.widget->setMinimumSize(360, 180);
+    setControlHelp(m_editor.widget, 810);
 
     auto tool = [elementsPage](const char *name, const QString &hint, const char *icon) {
         auto *b = new QToolButton(elementsPage);
@@ -113,9 +122,8 @@ TFormularzDlg::TFormularzDlg(bool withElements, QWidget *parent)
     connect(list, &QToolButton::clicked, this, &TFormularzDlg::BTN_ListaClick);
     m_wordWrap = new QCheckBox(QStringLiteral("&Zawijanie wierszy"), elementsPage);
     m_wordWrap->setObjectName(QStringLiteral("CHK_WordWrap"));
-    connect(m_wordWrap, &QCheckBox::toggled, m_memo, [this](bool on) {
-        m_memo->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    });
+    if (m_editor.setWordWrap)
+        connect(m_wordWrap, &QCheckBox::toggled, this, m_editor.setWordWrap);
 
     auto *tools = new QHBoxLayout;
     tools->addWidget(other);
@@ -125,7 +133,7 @@ TFormularzDlg::TFormularzDlg(bool withElements, QWidget *parent)
     tools->addWidget(m_wordWrap);
     auto *elements = new QVBoxLayout(elementsPage);
     elements->addLayout(tools);
-    elements->addWidget(m_memo, 1);
+    elements->addWidget(m_editor.widget, 1);
 
     if (withElements)
         m_pages->addTab(elementsPage, QIcon(QStringLiteral(":/icons/checkbox.svg")),
@@ -141,27 +149,32 @@ TFormularzDlg::TFormularzDlg(bool withElements, QWidget *parent)
 
 TFormularzDlg::~TFormularzDlg() = default;
 
+void TFormularzDlg::setEditorFactory(EditorFactory factory)
+{
+    g_editorFactory = std::move(factory);
+}
+
 TextTarget &TFormularzDlg::editor()
 {
-    return *m_editor;
+    return *m_editor.target;
 }
 
 void TFormularzDlg::BTN_ListaClick()
 {
     if (const auto values = TFSelectDlg::ask(this))
-        applyInsertion(*m_editor, EnclosingForm::selectBlock(SelectList::block(*values)));
+        applyInsertion(*m_editor.target, EnclosingForm::selectBlock(SelectList::block(*values)));
 }
 
 void TFormularzDlg::BTN_TextareaClick()
 {
     if (const auto values = TFTextDlg::ask(this))
-        Wstawx(*m_editor, textAreaOpen(*values), textAreaClose);
+        Wstawx(*m_editor.target, textAreaOpen(*values), textAreaClose);
 }
 
 void TFormularzDlg::BTN_InneClick()
 {
     if (const auto values = TFInneDlg::ask(this))
-        Wstawx(*m_editor, InputElement::tag(*values), QString());
+        Wstawx(*m_editor.target, InputElement::tag(*values), QString());
 }
 
 TFormularzDlg::Values TFormularzDlg::values() const
@@ -171,8 +184,11 @@ TFormularzDlg::Values TFormularzDlg::values() const
     v.tag.method = m_method->currentText();
     v.tag.target = m_target->currentText();
     v.tag.encoding = m_encoding->currentText();
-    if (m_pages->count() > 1)
-        v.body = withCrLf(m_memo->toPlainText());
+    if (m_pages->count() > 1) {
+        const QStringList lines = m_editor.target->lines();
+        if (lines != QStringList{QString()})
+            v.body = lines.join(QStringLiteral("\r\n"));
+    }
     return v;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -8,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class QTabWidget;
 class TextTarget;
 
@@ -22,6 +22,16 @@ public:
         FormTagValues tag;
         QString body; // the editor's text with CR LF line breaks; empty when nothing was composed
     };
+
+    // The generator's own editor; by default a plain text box, which the program replaces with
+    // an editor of the same kind as its panes.
+    struct Editor {
+        QWidget *widget = nullptr;
+        std::unique_ptr<TextTarget> target;
+        std::function<void(bool)> setWordWrap;
+    };
+    using EditorFactory = std::function<Editor(QWidget *parent)>;
+    static void setEditorFactory(EditorFactory factory); // an empty one restores the default
 
     // Without the elements page only the form tag is asked for.
     explicit TFormularzDlg(bool withElements, QWidget *parent = nullptr);
@@ -42,7 +52,6 @@ private:
     QComboBox *m_method;
     QComboBox *m_target;
     QComboBox *m_encoding;
-    QPlainTextEdit *m_memo;
     QCheckBox *m_wordWrap;
-    std::unique_ptr<TextTarget> m_editor;
+    Editor m_editor;
 };

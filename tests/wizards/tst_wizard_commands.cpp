@@ -11,6 +11,7 @@
 
 #include "support/ScriptedDialogs.h"
 #include "wizards/PlainTextTarget.h"
+#include "wizards/TFormularzDlg.h"
 #include "wizards/WizardCommands.h"
 
 using namespace Qt::StringLiterals;
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void selectAndTextAreaInNewForm();
     void formGenerator_data();
     void formGenerator();
+    void generatorInnerWizards();
 };
 
 void TestWizardCommands::wrapSelectionAcrossLines()
@@ -355,6 +357,33 @@ void TestWizardCommands::formGenerator()
     WizardCommands::Przycisk_FormyClick(panes);
     QVERIFY(driver.done());
     QCOMPARE(Panes::marked(panes.body), after);
+}
+
+void TestWizardCommands::generatorInnerWizards()
+{
+    ScriptedDialogs dialogs;
+    TFormularzDlg generator(true);
+    generator.show();
+    auto *memo = generator.findChild<QPlainTextEdit *>(u"memo"_s);
+    Panes::setMarked(memo, u"a\n|stare|"_s);
+    DialogDriver other({clickOk([](QWidget *d) { setLine(d, "Edit_Name", u"n"_s); })});
+    generator.findChild<QAbstractButton *>(u"BTN_Inne"_s)->click();
+    QVERIFY(other.done());
+    QCOMPARE(Panes::marked(memo), u"a\n<INPUT TYPE=\"TEXT\" NAME=\"n\">|"_s);
+
+    DialogDriver area({clickOk([](QWidget *) {})});
+    Panes::setMarked(memo, u"|zaznaczone\ntu|"_s);
+    generator.findChild<QAbstractButton *>(u"BTN_Textarea"_s)->click();
+    QVERIFY(area.done());
+    QCOMPARE(Panes::marked(memo), u"<TEXTAREA>|zaznaczone\ntu|</TEXTAREA>"_s);
+
+    DialogDriver list({clickOk([](QWidget *) {})});
+    Panes::setMarked(memo, u"x|"_s);
+    generator.findChild<QAbstractButton *>(u"BTN_Lista"_s)->click();
+    QVERIFY(list.done());
+    QCOMPARE(Panes::marked(memo), u"x|<SELECT SIZE=\"8\">\n</SELECT>\n|"_s);
+    QCOMPARE(dialogs.count(u"confirm"_s), 0); // no enclosing-form question in the generator
+    QCOMPARE(generator.values().body, u"x<SELECT SIZE=\"8\">\r\n</SELECT>\r\n"_s);
 }
 
 QTEST_MAIN(TestWizardCommands)

@@ -612,6 +612,13 @@ void TestWizardTexts::linkList()
     rows = {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}};
     LinkList::clear(rows);
     QCOMPARE(rows, (QList<Entry>{Entry()}));
+
+    QVERIFY(LinkList::isComplete({u"d"_s, u"u"_s}));
+    QVERIFY(!LinkList::isComplete({u"d"_s, QString()}));
+    QVERIFY(!LinkList::isComplete({QString(), u"u"_s}));
+    QCOMPARE(LinkList::quoteMissing({QString(), QString()}), u"Potrzebuję nazwisko autora"_s);
+    QCOMPARE(LinkList::quoteMissing({u"Autor"_s, QString()}), u"Potrzebuję cytatu"_s);
+    QVERIFY(!LinkList::quoteMissing({u"Autor"_s, u"Cytat"_s}));
 }
 
 QTEST_APPLESS_MAIN(TestWizardTexts)
