@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/DialogButtons.h"
 #include "support/ScriptedDialogs.h"
 #include "wizards/TFInneDlg.h"
 #include "wizards/TFSelectDlg.h"
@@ -42,6 +43,21 @@ T *child(QWidget *dialog, const char *name)
 void setLine(QWidget *dialog, const char *name, const QString &text)
 {
     child<QLineEdit>(dialog, name)->setText(text);
+}
+
+int g_helpTopic = 0;
+void recordHelp(int topic)
+{
+    g_helpTopic = topic;
+}
+
+int helpTopicOf(QWidget *dialog)
+{
+    g_helpTopic = 0;
+    DialogButtons::setHelpOpener(&recordHelp);
+    child<QPushButton>(dialog, "Przycisk_Pomoc")->click();
+    DialogButtons::setHelpOpener(nullptr);
+    return g_helpTopic;
 }
 
 void check(QWidget *dialog, const char *name)
@@ -173,6 +189,9 @@ void TestWizardDialogs::noScriptModes()
     check(&comment, "RAD_VB");
     QCOMPARE(comment.values().commentMode, ScriptBlock::CommentMode::VBScript);
     QCOMPARE(child<QPlainTextEdit>(&comment, "MEM_NoScript")->property("helpTopic").toInt(), 385);
+    QCOMPARE(helpTopicOf(&comment), 380);
+    QCOMPARE(comment.findChildren<QPushButton *>(u"Przycisk_Pomoc"_s).size(), 1);
+    QCOMPARE(helpTopicOf(&noScript), 391);
 }
 
 void TestWizardDialogs::newWindowFields()
@@ -313,7 +332,11 @@ void TestWizardDialogs::otherElementKinds()
 void TestWizardDialogs::formTagFields()
 {
     TFormularzDlg dialog(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!dialog.findChild<QPlainTextEdit *>(u"memo"_s)->isVisible());
+    auto *action = child<QComboBox>(&dialog, "Edit_Action");
+    QVERIFY(dialog.focusWidget() == action || dialog.focusWidget() == action->lineEdit());
     QCOMPARE(child<QComboBox>(&dialog, "Lista_Method")->currentText(), u"POST"_s);
     QCOMPARE(formTag(dialog.values().tag), u"<FORM >"_s);
     child<QComboBox>(&dialog, "Edit_Action")->setCurrentText(u"skrypt.cgi"_s);
