@@ -115,7 +115,7 @@ TFormularzDlg::TFormularzDlg(bool withElements, QWidget *parent)
         return b;
     };
     QToolButton *other = tool("BTN_Inne", QStringLiteral("Elementy formularza"), "finne");
-    QToolButton *textArea = tool("BTN_Textarea", QStringLiteral("Textarea"), "ftext");
+    QToolButton *textArea = tool("BTN_Textarea", QStringLiteral("Textarea"), "ftextarea");
     QToolButton *list = tool("BTN_Lista", QStringLiteral("Lista wyboru"), "fselect");
     connect(other, &QToolButton::clicked, this, &TFormularzDlg::BTN_InneClick);
     connect(textArea, &QToolButton::clicked, this, &TFormularzDlg::BTN_TextareaClick);
