@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "support/ScriptedDialogs.h"
+#include "wizards/LinkListCommands.h"
 #include "wizards/PlainTextTarget.h"
 #include "wizards/TFormularzDlg.h"
 #include "wizards/WizardCommands.h"
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void formGenerator_data();
     void formGenerator();
     void generatorInnerWizards();
+    void linkListCommands();
 };
 
 void TestWizardCommands::wrapSelectionAcrossLines()
@@ -384,6 +386,58 @@ void TestWizardCommands::generatorInnerWizards()
     QCOMPARE(Panes::marked(memo), u"x|<SELECT SIZE=\"8\">\n</SELECT>\n|"_s);
     QCOMPARE(dialogs.count(u"confirm"_s), 0); // no enclosing-form question in the generator
     QCOMPARE(generator.values().body, u"x<SELECT SIZE=\"8\">\r\n</SELECT>\r\n"_s);
+}
+
+void TestWizardCommands::linkListCommands()
+{
+    using LinkList::Entry;
+    using namespace LinkListCommands;
+    ScriptedDialogs dialogs;
+    const auto fill = [](const QString &description, const QString &url) {
+        return clickOk([=](QWidget *d) {
+            setLine(d, "Edit_Opis", description);
+            setLine(d, "LST_URLe", url);
+        });
+    };
+    Grid grid;
+    {
+        DialogDriver driver({fill(u"Strona"_s, u"a.htm"_s), fill(u"Bez adresu"_s, QString()),
+                             pressKey("Edit_Opis", Qt::Key_Escape)});
+        for (int i = 0; i < 3; ++i)
+            BTN_Odnosnik_DodajClick(grid, false, {}, nullptr);
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(grid.rows, (QList<Entry>{{u"Strona"_s, u"a.htm"_s}})); // the empty row was reused
+    QCOMPARE(dialogs.count(u"notice"_s), 0);
+
+    {
+        DialogDriver driver({[](QWidget *d) {
+            QCOMPARE(d->findChild<QLineEdit *>(u"Edit_Opis"_s)->text(), u"Strona"_s);
+            setLine(d, "LST_URLe", u"b.htm"_s);
+            QTest::keyClick(d->findChild<QWidget *>(u"LST_URLe"_s), Qt::Key_Return);
+        }});
+        QVERIFY(!BTN_Odnosnik_EdytujClick(grid, false, nullptr));
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(grid.rows, (QList<Entry>{{u"Strona"_s, u"b.htm"_s}}));
+
+    BTN_Odnosnik_DodajClick(grid, true, {u"Autor"_s, QString()}, nullptr);
+    QCOMPARE(dialogs.asked.last().text, u"Potrzebuję cytatu"_s);
+    QCOMPARE(dialogs.asked.last().caption, u"Informacja"_s);
+    BTN_Odnosnik_DodajClick(grid, true, {u"Autor"_s, u"Cytat"_s}, nullptr);
+    QCOMPARE(grid.current, 1);
+    QCOMPARE(BTN_Odnosnik_EdytujClick(grid, true, nullptr), (Entry{u"Autor"_s, u"Cytat"_s}));
+
+    BTN_Odnosnik_UsunClick(grid);
+    QCOMPARE(grid.rows.size(), 1);
+    QCOMPARE(grid.current, 0);
+    BTN_Odnosnik_UsunClick(grid);
+    QCOMPARE(grid.rows, (QList<Entry>{Entry()}));
+    QVERIFY(!BTN_Odnosnik_EdytujClick(grid, false, nullptr)); // empty row: no dialog
+    BTN_Odnosnik_DodajClick(grid, true, {u"A"_s, u"B"_s}, nullptr);
+    BTN_Odnosnik_DodajClick(grid, true, {u"C"_s, u"D"_s}, nullptr);
+    BTN_Odnosnik_SkasujClick(grid);
+    QCOMPARE(grid.rows, (QList<Entry>{Entry()}));
 }
 
 QTEST_MAIN(TestWizardCommands)
