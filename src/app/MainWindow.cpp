@@ -35,7 +35,10 @@
 #include "navigation/ElementsPage.h"
 #include "navigation/NavigatorPage.h"
 #include "navigation/PlaceholderText.h"
+#include "library/user/UserLibraryPanel.h"
+#include "library/user/UserLibraryWiring.h"
 #include "platform/AppInfo.h"
+#include "wizards/WizardWiring.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 
@@ -78,6 +81,8 @@ MainWindow::MainWindow(QWidget *parent)
     buildPanel3();
     buildNavigation();
     bindCommands();
+    m_userLibrary = InstallUserLibrary(*this);
+    InstallWizards(*this);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -313,6 +318,11 @@ void MainWindow::bindCommands()
         tools->menuAction()->setStatusTip(QStringLiteral("Menu Wstaw"));
 }
 
+void MainWindow::attachEditor(EditorPane *editor)
+{
+    editor->setWordCharTests(WordChars::isInWord, WordChars::startsWord);
+}
+
 void MainWindow::setTreeDrop(const QString &treeName, TreeDrop drop)
 {
     m_treeDrops.insert(treeName, std::move(drop));
@@ -336,7 +346,7 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
         if (QMenu *menu = m_commands->menu(QStringLiteral("POPMENU")))
             menu->popup(pane->mapToGlobal(pos));
     });
-    pane->setWordCharTests(WordChars::isInWord, WordChars::startsWord);
+    attachEditor(pane);
     pane->setContractText(DocumentCommands::StartupTemplate);
     static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
     pane->show(); // now, not later: the first show gives it the focus
@@ -393,6 +403,7 @@ void MainWindow::applyInitialSplits()
 
 void MainWindow::firstShow()
 {
+    m_userLibrary->Okresl_Skrypty();
     if (QLayout *l = layout())
         l->activate();
     applyInitialSplits();

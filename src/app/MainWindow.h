@@ -51,6 +51,9 @@ public:
     using TreeDrop = std::function<void()>;
     void setTreeDrop(const QString &treeName, TreeDrop drop);
 
+    // Gives another editor (the form generator's) the panes' word rules and highlighting.
+    void attachEditor(EditorPane *editor);
+
     // Size of a splitter's first widget, applied when the window is first laid out.
     void setInitialSplit(QSplitter *splitter, int firstSize);
 
@@ -88,6 +91,7 @@ private:
     QWidget *m_headPanel = nullptr;
     QWidget *m_bodyPanel = nullptr;
     QWidget *m_panel3 = nullptr;
+    class UserLibraryPanel *m_userLibrary = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
     QPointer<EditorPane> m_refreshSource;

@@ -135,6 +135,11 @@ int EditorPane::byteToPosition(int byte) const
     return lineStartPos(int(line0)) + int(send(SCI_COUNTCODEUNITS, lineByte, byte));
 }
 
+int EditorPane::caretPosition() const
+{
+    return byteToPosition(int(send(SCI_GETCURRENTPOS)));
+}
+
 int EditorPane::selectionStartPos() const
 {
     return byteToPosition(int(send(SCI_GETSELECTIONSTART)));

@@ -28,6 +28,7 @@ public:
     void setCaret(int column, int line);
 
     // Positions: a line break counts as one.
+    int caretPosition() const;
     int selectionStartPos() const;
     int selectionLengthPos() const;
     void setSelectionStartPos(int pos);   // caret there, nothing selected

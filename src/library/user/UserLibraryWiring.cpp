@@ -1,0 +1,72 @@
+#include "library/user/UserLibraryWiring.h"
+
+#include <QAction>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "app/CommandTable.h"
+#include "app/LibraryPages.h"
+#include "app/MainWindow.h"
+#include "document/DocumentCommands.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "document/ScriptFile.h"
+#include "library/user/UserLibraryPanel.h"
+#include "platform/AppFolders.h"
+#include "platform/TextFile.h"
+
+UserLibraryPanel *InstallUserLibrary(MainWindow &window)
+{
+    UserLibraryIo io;
+    io.readText = [](const QString &path, QString &text, QString *error) { return ReadTextFile(path, text, error); };
+    io.writeText = [](const QString &path, const QString &text, QString *error) {
+        return WriteTextFile(path, text, error);
+    };
+    io.readScript = [](const QString &path, ScriptFragments &out, QString *error) {
+        return ReadScriptFile(path, out, error);
+    };
+    io.writeScript = [](const QString &path, const ScriptFragments &script, QString *error) {
+        return WriteScriptFile(path, script, error);
+    };
+
+    auto *panel = new UserLibraryPanel(AppFolders::libraryFolder(), io, window.libraryPages());
+    window.libraryPages()->setUserPanel(panel);
+    if (QMenu *previewMenu = window.commands().menu(QStringLiteral("Pop_Prev")))
+        panel->setPreviewMenu(previewMenu);
+
+    PaneRules &panes = window.panes();
+    DocumentCommands &document = window.document();
+
+    QObject::connect(panel, &UserLibraryPanel::editorPageRequested, &window, [&window] { window.ShowEditorPage(); });
+    QObject::connect(panel, &UserLibraryPanel::treeEntered, &window, [&window] { window.noteBook()->hide(); });
+    QObject::connect(panel, &UserLibraryPanel::loadScriptRequested, &window, [panel, &document](const QString &path) {
+        document.replaceByLibraryScript([panel, path] { return panel->readScript(path); });
+    });
+    QObject::connect(panel, &UserLibraryPanel::appendScriptRequested, &window, [panel, &panes](const QString &path) {
+        if (!panes.hasPanes())
+            return;
+        const std::optional<ScriptFragments> script = panel->readScript(path);
+        if (!script)
+            return;
+        // Appended through the normal text setting: always at the very end of each pane.
+        panes.head()->setContractText(panes.head()->contractText() + script->head);
+        panes.body()->setContractText(panes.body()->contractText() + script->body);
+    });
+    window.setTreeDrop(QStringLiteral("TRE_Wlasne"), [panel, &document] {
+        const QString path = panel->selectedScriptPath();
+        if (!path.isEmpty())
+            document.replaceByLibraryScript([panel, path] { return panel->readScript(path); });
+    });
+
+    const auto save = [panel, &panes](QAction *) {
+        if (!panes.hasPanes())
+            return;
+        if (panel->saveScript({panes.head()->contractText(), panes.body()->contractText()})) {
+            panes.head()->setUnchanged();
+            panes.body()->setUnchanged();
+        }
+    };
+    window.commands().bind(QStringLiteral("MMNU_F_Zapisz"), save);
+    document.setRebuildUserLibrary([panel] { panel->Okresl_Skrypty(); });
+    return panel;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "wizards/TextTarget.h"
+
+class EditorPane;
+
+// An editor pane as the wizards see it. `canFocus` tells whether the pane's page is in front.
+class PaneTextTarget final : public TextTarget
+{
+public:
+    using CanFocus = bool (*)(const EditorPane *pane);
+
+    explicit PaneTextTarget(EditorPane *pane, CanFocus canFocus = nullptr);
+
+    int caretLine() const override;
+    int caretColumn() const override;
+    int caretPosition() const override;
+    QString selectedText() const override;
+    void replaceSelection(const QString &text) override;
+    void setSelection(int start, int length) override;
+    QStringList lines() const override;
+    bool takeFocus() override;
+
+private:
+    EditorPane *m_pane;
+    CanFocus m_canFocus;
+};

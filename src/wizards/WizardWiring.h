@@ -1,0 +1,7 @@
+#pragma once
+
+class MainWindow;
+
+// Binds the script and HTML toolbars and menus to the wizard commands and gives the form
+// generator an editor of the same kind as the panes.
+void InstallWizards(MainWindow &window);
