@@ -1,0 +1,241 @@
+#include "library/builtin/ParameterNotebook.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "library/builtin/Catalogue.h"
+#include "library/builtin/ColourButton.h"
+#include "library/builtin/ParameterPages.h"
+#include "platform/DialogService.h"
+
+namespace {
+
+void setControlText(QWidget *w, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(w))
+        group->setTitle(text);
+    else if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        combo->setCurrentIndex(combo->findText(text));
+    else if (auto *spin = qobject_cast<QSpinBox *>(w))
+        spin->setValue(text.toInt());
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+}
+
+QString navigatorCaption(int tag)
+{
+    switch (tag) {
+    case 1: return QStringLiteral("Przycisk \"Wstecz\"");
+    case 2: return QStringLiteral("Przycisk \"Strona główna\"");
+    default: return QStringLiteral("Przycisk \"Naprzód\"");
+    }
+}
+
+} // namespace
+
+ParameterNotebook::ParameterNotebook(QWidget *parent) : QStackedWidget(parent)
+{
+    setObjectName(QStringLiteral("NoteBook"));
+    setFixedHeight(pageHeight);
+    BuildParameterPages(this);
+
+    const PageValues defaults = Catalogue::formDefaults();
+    applyTexts({defaults.texts.keyValueBegin(), defaults.texts.keyValueEnd()});
+    for (auto it = defaults.checks.cbegin(); it != defaults.checks.cend(); ++it) {
+        if (auto *box = findChild<QAbstractButton *>(it.key()))
+            box->setChecked(it.value());
+    }
+    for (auto it = defaults.colors.cbegin(); it != defaults.colors.cend(); ++it) {
+        if (auto *button = findChild<ColourButton *>(it.key()))
+            button->setColor(QColor::fromRgb(it.value()));
+    }
+    setLinks({QStringLiteral("Opis"), QStringLiteral("URL")}, defaults.links);
+    setHeadlines(defaults.headlines);
+
+    connectTypewriter();
+    connectNavigator();
+    connectColours();
+    connectScrollGroups();
+    setCurrentWidget(findChild<QWidget *>(QStringLiteral("TAB_Lista")));
+    hide();
+}
+
+void ParameterNotebook::selectScript(int index)
+{
+    m_script = index;
+    setCurrentWidget(findChild<QWidget *>(Catalogue::pageOf(index)));
+    const PageSetup setup = Catalogue::setupOf(index);
+    applyTexts(setup.texts);
+    for (const auto &[control, visible] : setup.visibility) {
+        if (auto *w = findChild<QWidget *>(control))
+            w->setVisible(visible);
+    }
+    if (setup.grid)
+        setLinks(setup.grid->header, setup.grid->rows);
+}
+
+QString ParameterNotebook::currentPageName() const
+{
+    return currentWidget() ? currentWidget()->objectName() : QString();
+}
+
+PageValues ParameterNotebook::values() const
+{
+    PageValues v;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            v.texts.insert(name, line->text());
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            v.texts.insert(name, combo->currentText());
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            v.texts.insert(name, QString::number(spin->value()));
+        else if (auto *colour = qobject_cast<ColourButton *>(w))
+            v.colors.insert(name, colour->color().rgb() & 0xFFFFFF);
+        else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+            v.checks.insert(name, static_cast<QAbstractButton *>(w)->isChecked());
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            v.texts.insert(name, button->text());
+    }
+    const auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    const auto cell = [grid](int row, int column) {
+        const QTableWidgetItem *item = grid->item(row, column);
+        return item ? item->text() : QString();
+    };
+    for (int row = 0; row < grid->rowCount(); ++row)
+        v.links.append({cell(row, 0), cell(row, 1)});
+    const auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        v.headlines.append({item->text(0), item->text(1), item->text(2), item->text(3), item->text(4)});
+    }
+    v.startColourChosen = m_startColourChosen;
+    v.endColourChosen = m_endColourChosen;
+    return v;
+}
+
+void ParameterNotebook::applyTexts(const QList<std::pair<QString, QString>> &texts)
+{
+    for (const auto &[control, text] : texts) {
+        if (auto *w = findChild<QWidget *>(control))
+            setControlText(w, text);
+    }
+}
+
+void ParameterNotebook::setLinks(const QStringList &header, const QList<LinkRow> &rows)
+{
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    grid->clearContents();
+    grid->setHorizontalHeaderLabels(header);
+    // The grid always keeps one data row, empty when there is nothing to show.
+    grid->setRowCount(qMax<int>(1, rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem(rows.at(row).description));
+        grid->setItem(row, 1, new QTableWidgetItem(rows.at(row).url));
+    }
+}
+
+void ParameterNotebook::setHeadlines(const QList<HeadlinerRow> &rows)
+{
+    auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
+    list->clear();
+    for (const HeadlinerRow &r : rows)
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{r.text, r.url, r.effect, r.window, r.wait}));
+}
+
+void ParameterNotebook::connectTypewriter()
+{
+    auto *text = findChild<QLineEdit *>(QStringLiteral("EDT_Drukarz"));
+    auto *width = findChild<QSpinBox *>(QStringLiteral("Spin_Drukarz_Szer"));
+    auto *fit = findChild<QCheckBox *>(QStringLiteral("Check_Drukarz"));
+    connect(text, &QLineEdit::textEdited, this, [text] {
+        // The text lands inside a double-quoted literal, so a quote would break the script.
+        if (!text->text().contains(u'"'))
+            return;
+        const int cursor = text->cursorPosition();
+        const int before = int(text->text().left(cursor).count(u'"'));
+        text->setText(text->text().remove(u'"'));
+        text->setCursorPosition(cursor - before);
+        ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), QStringLiteral("Niedopuszczalny znak"));
+    });
+    connect(fit, &QCheckBox::clicked, this, [text, width] { width->setValue(int(text->text().size())); });
+    connect(text, &QLineEdit::textChanged, this, [text, width, fit] {
+        if (fit->isChecked())
+            width->setValue(int(text->text().size()));
+    });
+}
+
+void ParameterNotebook::connectNavigator()
+{
+    for (int tag = 1; tag <= 3; ++tag) {
+        auto *button = findChild<QPushButton *>(QStringLiteral("Przycisk%1").arg(tag));
+        connect(button, &QPushButton::clicked, this, [button, tag] {
+            const std::optional<QString> caption =
+                PromptName(navigatorCaption(tag), QStringLiteral("Potrzebny opis przycisku"), button->text());
+            if (caption && !caption->isEmpty())
+                button->setText(*caption);
+        });
+    }
+    auto *url = findChild<QLineEdit *>(QStringLiteral("LST_URLe"));
+    url->installEventFilter(this);
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Nawigator")), &QToolButton::clicked, this, [this] {
+        auto *url = findChild<QLineEdit *>(QStringLiteral("LST_URLe"));
+        DialogService::FileRequest request;
+        request.filter = QStringLiteral(
+            "Dokumenty HTML|*.htm;*.html|Pliki tekstowe|*.txt|Arkusze stylów|*.css|Wszystkie pliki|*.*");
+        if (const std::optional<QString> path = DialogService::instance().openFile(request))
+            url->setText(*path);
+        url->setFocus();
+    });
+}
+
+void ParameterNotebook::connectColours()
+{
+    connect(findChild<ColourButton *>(QStringLiteral("Przycisk_Tlo_Kolor1")), &ColourButton::colorPicked, this,
+            [this] { m_startColourChosen = true; });
+    connect(findChild<ColourButton *>(QStringLiteral("Przycisk_Tlo_Kolor2")), &ColourButton::colorPicked, this,
+            [this] { m_endColourChosen = true; });
+}
+
+void ParameterNotebook::connectScrollGroups()
+{
+    // The two radio buttons sit in different group boxes but exclude each other.
+    auto *choice = new QButtonGroup(this);
+    for (const QString &name : {QStringLiteral("CHK_Scr1"), QStringLiteral("CHK_SCR2")}) {
+        auto *radio = findChild<QRadioButton *>(name);
+        choice->addButton(radio);
+        radio->parentWidget()->installEventFilter(this);
+    }
+}
+
+bool ParameterNotebook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == QLatin1String("LST_URLe")) {
+        findChild<QToolButton *>(QStringLiteral("BTN_Nawigator"))->click();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (auto *group = qobject_cast<QGroupBox *>(watched)) {
+            if (auto *radio = group->findChild<QRadioButton *>())
+                radio->setChecked(true);
+        }
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}

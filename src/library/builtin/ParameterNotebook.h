@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStackedWidget>
+
+#include "library/builtin/PageValues.h"
+
+// The parameter notebook `NoteBook` under the editor panes: the ten pages of the built-in
+// scripts, switched by program only. It holds the values while the program runs and hands
+// them to the generators as plain PageValues.
+class ParameterNotebook : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int pageHeight = 128;
+
+    explicit ParameterNotebook(QWidget *parent = nullptr);
+
+    // Shows the page of a catalogue index and applies its set-up (-1 and unknown: empty page).
+    void selectScript(int index);
+    int selectedScript() const { return m_script; }
+    QString currentPageName() const;
+
+    // Every control's value, keyed by objectName, with the colour flags.
+    PageValues values() const;
+
+private:
+    void applyTexts(const QList<std::pair<QString, QString>> &texts);
+    void setLinks(const QStringList &header, const QList<LinkRow> &rows);
+    void setHeadlines(const QList<HeadlinerRow> &rows);
+    void connectTypewriter();
+    void connectNavigator();
+    void connectColours();
+    void connectScrollGroups();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    int m_script = -1;
+    bool m_startColourChosen = false;
+    bool m_endColourChosen = false;
+};
