@@ -16,6 +16,7 @@
 
 #include "library/builtin/Catalogue.h"
 #include "library/builtin/ColourButton.h"
+#include "library/builtin/HeadlinerDialog.h"
 #include "library/builtin/ParameterPages.h"
 #include "platform/DialogService.h"
 
@@ -35,6 +36,21 @@ void setControlText(QWidget *w, const QString &text)
         spin->setValue(text.toInt());
     else if (auto *button = qobject_cast<QAbstractButton *>(w))
         button->setText(text);
+}
+
+std::optional<HeadlinerRow> runHeadlinerDialog(QWidget *parent, const std::optional<HeadlinerRow> &current)
+{
+    HeadlinerDialog dialog(parent);
+    if (current)
+        dialog.setRow(*current);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.row();
+}
+
+QStringList cells(const HeadlinerRow &r)
+{
+    return {r.text, r.url, r.effect, r.window, r.wait};
 }
 
 QString navigatorCaption(int tag)
@@ -71,6 +87,7 @@ ParameterNotebook::ParameterNotebook(QWidget *parent) : QStackedWidget(parent)
     connectNavigator();
     connectColours();
     connectScrollGroups();
+    connectHeadliner();
     setCurrentWidget(findChild<QWidget *>(QStringLiteral("TAB_Lista")));
     hide();
 }
@@ -157,7 +174,7 @@ void ParameterNotebook::setHeadlines(const QList<HeadlinerRow> &rows)
     auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
     list->clear();
     for (const HeadlinerRow &r : rows)
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{r.text, r.url, r.effect, r.window, r.wait}));
+        list->addTopLevelItem(new QTreeWidgetItem(cells(r)));
 }
 
 void ParameterNotebook::connectTypewriter()
@@ -223,6 +240,41 @@ void ParameterNotebook::connectScrollGroups()
         choice->addButton(radio);
         radio->parentWidget()->installEventFilter(this);
     }
+}
+
+void ParameterNotebook::connectHeadliner()
+{
+    m_editHeadline = [this](const std::optional<HeadlinerRow> &current) {
+        return runHeadlinerDialog(window(), current);
+    };
+    auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
+    const auto selected = [list]() -> QTreeWidgetItem * {
+        QTreeWidgetItem *item = list->currentItem();
+        return item && item->isSelected() ? item : nullptr;
+    };
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Ad")), &QToolButton::clicked, this, [this, list] {
+        if (const std::optional<HeadlinerRow> row = m_editHeadline(std::nullopt))
+            list->addTopLevelItem(new QTreeWidgetItem(cells(*row)));
+    });
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Edit")), &QToolButton::clicked, this, [this, selected] {
+        QTreeWidgetItem *item = selected();
+        if (!item)
+            return;
+        const HeadlinerRow current{item->text(0), item->text(1), item->text(2), item->text(3), item->text(4)};
+        if (const std::optional<HeadlinerRow> row = m_editHeadline(current)) {
+            const QStringList texts = cells(*row);
+            for (int column = 0; column < texts.size(); ++column)
+                item->setText(column, texts.at(column));
+        }
+    });
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Del")), &QToolButton::clicked, this,
+            [selected] { delete selected(); });
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Clear")), &QToolButton::clicked, this, [list] {
+        if (Confirm(QStringLiteral("Konieczne potwierdzenie!"),
+                    QStringLiteral("Czy jesteś pewien, że chcesz usunąc wszystkie elementy skryptu Headliner?"))
+            == DialogService::Answer::Yes)
+            list->clear();
+    });
 }
 
 bool ParameterNotebook::eventFilter(QObject *watched, QEvent *event)

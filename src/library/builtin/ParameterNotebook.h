@@ -2,6 +2,9 @@
 
 #include <QStackedWidget>
 
+#include <functional>
+#include <optional>
+
 #include "library/builtin/PageValues.h"
 
 // The parameter notebook `NoteBook` under the editor panes: the ten pages of the built-in
@@ -23,6 +26,11 @@ public:
     // Every control's value, keyed by objectName, with the colour flags.
     PageValues values() const;
 
+    // Asks for one headliner line, pre-filled when editing; nothing when cancelled.
+    // The default runs the headliner entry dialog; tests install their own.
+    using HeadlineEditor = std::function<std::optional<HeadlinerRow>(const std::optional<HeadlinerRow> &)>;
+    void setHeadlineEditor(HeadlineEditor editor) { m_editHeadline = std::move(editor); }
+
 private:
     void applyTexts(const QList<std::pair<QString, QString>> &texts);
     void setLinks(const QStringList &header, const QList<LinkRow> &rows);
@@ -31,9 +39,11 @@ private:
     void connectNavigator();
     void connectColours();
     void connectScrollGroups();
+    void connectHeadliner();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     int m_script = -1;
     bool m_startColourChosen = false;
     bool m_endColourChosen = false;
+    HeadlineEditor m_editHeadline;
 };

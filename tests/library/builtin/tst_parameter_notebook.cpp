@@ -10,14 +10,18 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "library/builtin/Catalogue.h"
 #include "library/builtin/ColourButton.h"
 #include "library/builtin/GenerateBuiltin.h"
+#include "library/builtin/HeadlinerDialog.h"
 #include "library/builtin/ParameterNotebook.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(HeadlinerRow)
 
 class TestParameterNotebook : public QObject {
     Q_OBJECT
@@ -33,6 +37,9 @@ private Q_SLOTS:
     void colourPicksUnlockTheFade();
     void navigatorCaptionsAndBrowse();
     void scrollGroupClickChoosesStatusLine();
+    void headlinerListCommands();
+    void headlinerDialogFields_data();
+    void headlinerDialogFields();
 
 private:
     template <typename W>
@@ -276,6 +283,86 @@ void TestParameterNotebook::scrollGroupClickChoosesStatusLine()
     const GenerateResult r = GenerateBuiltinFragments(1, book->values());
     QVERIFY(r.ok);
     QVERIFY(r.fragments.head.contains(u"var DELAY    = 30\r\nvar MESSAGE  = \"status\"\r\n"_s));
+}
+
+void TestParameterNotebook::headlinerListCommands()
+{
+    book->selectScript(34);
+    QList<std::optional<HeadlinerRow>> asked;
+    std::optional<HeadlinerRow> answer = HeadlinerRow{u"Nowy"_s, u"mailto:a@b.example"_s, u"Blink"_s, u"ramka"_s, u"500"_s};
+    book->setHeadlineEditor([&](const std::optional<HeadlinerRow> &current) {
+        asked.append(current);
+        return answer;
+    });
+    auto *list = child<QTreeWidget>(u"LST_HEadLiner"_s);
+    const auto press = [this](const QString &name) { child<QToolButton>(name)->click(); };
+
+    press(u"BTN_Head_Ad"_s);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(!asked.first().has_value());
+    QCOMPARE(book->values().headlines.size(), 4);
+    QCOMPARE(book->values().headlines.last().window, u"ramka"_s);
+
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    press(u"BTN_Head_Edit"_s);
+    press(u"BTN_Head_Del"_s);
+    QCOMPARE(asked.size(), 1); // nothing selected: no dialog, nothing deleted
+    QCOMPARE(list->topLevelItemCount(), 4);
+
+    list->setCurrentItem(list->topLevelItem(0));
+    answer.reset(); // cancelled edit changes nothing
+    press(u"BTN_Head_Edit"_s);
+    QCOMPARE(asked.last()->text, u"Velmora Software prezentuje"_s);
+    QCOMPARE(list->topLevelItem(0)->text(2), u"TypeWriter"_s);
+    answer = HeadlinerRow{u"Inny"_s, u"u"_s, u"Static"_s, QString(), u"10"_s};
+    press(u"BTN_Head_Edit"_s);
+    QCOMPARE(list->topLevelItem(0)->text(0), u"Inny"_s);
+    QCOMPARE(list->topLevelItem(0)->text(4), u"10"_s);
+
+    press(u"BTN_Head_Del"_s);
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->topLevelItem(0)->text(0), u"Quillet 98 - edytor DHTML"_s);
+
+    dialogs->confirmAnswers.enqueue(DialogService::Answer::No);
+    press(u"BTN_Head_Clear"_s);
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(dialogs->asked.last().caption, u"Konieczne potwierdzenie!"_s);
+    QCOMPARE(dialogs->asked.last().text, u"Czy jesteś pewien, że chcesz usunąc wszystkie elementy skryptu Headliner?"_s);
+    dialogs->confirmAnswers.enqueue(DialogService::Answer::Yes);
+    press(u"BTN_Head_Clear"_s);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(GenerateBuiltinFragments(34, book->values()).fragments.body.contains(u"\r\nlineMax=0\r\n"_s));
+}
+
+void TestParameterNotebook::headlinerDialogFields_data()
+{
+    QTest::addColumn<HeadlinerRow>("stored");
+    QTest::addColumn<HeadlinerRow>("confirmed");
+
+    QTest::newRow("listed entries kept") << HeadlinerRow{u"T"_s, u"u"_s, u"Expand"_s, u"top"_s, u"1500"_s}
+                                         << HeadlinerRow{u"T"_s, u"u"_s, u"Expand"_s, u"top"_s, u"1500"_s};
+    QTest::newRow("typed frame shows empty, unknown effect becomes Static, bad wait 1000")
+        << HeadlinerRow{u"T"_s, u"u"_s, u"Fade"_s, u"ramka"_s, u"abc"_s}
+        << HeadlinerRow{u"T"_s, u"u"_s, u"Static"_s, QString(), u"1000"_s};
+    QTest::newRow("fresh dialog") << HeadlinerRow{} << HeadlinerRow{QString(), QString(), u"Static"_s, QString(), u"1000"_s};
+    QTest::newRow("wait clamped to the spinner range") << HeadlinerRow{u"T"_s, u""_s, u"Blink"_s, u"self"_s, u"5"_s}
+                                                       << HeadlinerRow{u"T"_s, u""_s, u"Blink"_s, u"self"_s, u"10"_s};
+}
+
+void TestParameterNotebook::headlinerDialogFields()
+{
+    QFETCH(HeadlinerRow, stored);
+    QFETCH(HeadlinerRow, confirmed);
+    HeadlinerDialog dialog;
+    QCOMPARE(dialog.windowTitle(), u"Ustawienia Headlinera"_s);
+    dialog.setRow(stored);
+    const HeadlinerRow row = dialog.row();
+    QCOMPARE(row.text, confirmed.text);
+    QCOMPARE(row.url, confirmed.url);
+    QCOMPARE(row.effect, confirmed.effect);
+    QCOMPARE(row.window, confirmed.window);
+    QCOMPARE(row.wait, confirmed.wait);
 }
 
 QTEST_MAIN(TestParameterNotebook)
