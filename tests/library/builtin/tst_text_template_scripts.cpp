@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "library/builtin/Catalogue.h"
 #include "library/builtin/TextTemplateScripts.h"
 
 namespace {
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void tokenLines();
     void occurrences_data();
     void occurrences();
+    void catalogueDefaults_data();
+    void catalogueDefaults();
 };
 
 void TestTextTemplateScripts::recognisesExactlyTheTextIndexes()
@@ -260,6 +263,37 @@ void TestTextTemplateScripts::occurrences()
     QFETCH(QString, text);
     QFETCH(int, count);
     QCOMPARE(GenerateTextTemplateScript(index, everyControl()).body.count(text), count);
+}
+
+void TestTextTemplateScripts::catalogueDefaults_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text"); // a default of the page, as it lands in the script
+
+    QTest::newRow("animated text") << 5 << QStringLiteral("a[2] = \"WPISZ TUTAJ SWÓJ TEKST ...\";");
+    QTest::newRow("status arrows") << 7 << QStringLiteral("var hellotext=\"Wpisz tutaj swój tekst ...\"");
+    QTest::newRow("time of day") << 10 << QStringLiteral("document.write(\"Zapowiada się miły wieczór!\");");
+    QTest::newRow("controlled scroll") << 11 << QStringLiteral("msg=\" Czyż skrypty nie są wspaniałe ?! \";");
+    QTest::newRow("controlled scroll pause") << 11 << QStringLiteral("VALUE=\"Pauza/Reset\"");
+    QTest::newRow("ping-pong") << 20 << QStringLiteral("var yourwords = \"Wpisz tutaj swój tekst ...\";");
+    QTest::newRow("message box") << 21 << QStringLiteral("alert(' Witam serdecznie! ')");
+    QTest::newRow("weekday") << 22 << QStringLiteral("document.write(\"Jest wtorek. Poniedziałek mamy na szczęście za sobą.\")");
+    QTest::newRow("last modified") << 23 << QStringLiteral("document.write(\"Data ostatniej modyfikacji \" + ");
+    QTest::newRow("mail") << 25 << QStringLiteral("VALUE=\"Napisz do mnie!\"");
+    QTest::newRow("cool text") << 30 << QStringLiteral(">Wpisz tutaj swój tekst ...</div>");
+    QTest::newRow("cool scroll") << 31 << QStringLiteral("&nbsp;&nbsp;&nbsp;JEST<BR>");
+    QTest::newRow("cool scroll question") << 31 << QStringLiteral("confirm(\"Czy chcesz powtórzyć animację ?\")");
+    QTest::newRow("days left") << 33 << QStringLiteral("new Date(\"January 1, 2000\");");
+    QTest::newRow("days left event") << 33 << QStringLiteral("Już jutro jest roku 2000!");
+}
+
+// The control names of the templates agree with the pages: each default lands in its script.
+void TestTextTemplateScripts::catalogueDefaults()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    const ScriptFragments f = GenerateTextTemplateScript(index, Catalogue::valuesFor(index));
+    QVERIFY2((f.head + f.body).contains(text), qPrintable(f.head + f.body));
 }
 
 QTEST_GUILESS_MAIN(TestTextTemplateScripts)
