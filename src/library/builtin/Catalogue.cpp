@@ -11,6 +11,7 @@ struct CatalogueData {
     QList<CatalogueEntry> entries;
     PageValues defaults;
     QHash<QString, QStringList> choices;
+    QHash<QString, std::pair<int, int>> ranges;
 };
 
 QList<LinkRow> linkRows(const QJsonArray &rows)
@@ -87,6 +88,11 @@ const CatalogueData &data()
                 items.append(item.toString());
             d.choices.insert(it.key(), items);
         }
+        const QJsonObject ranges = root.value(QLatin1String("ranges")).toObject();
+        for (auto it = ranges.begin(); it != ranges.end(); ++it) {
+            const QJsonArray limits = it.value().toArray();
+            d.ranges.insert(it.key(), {limits.at(0).toInt(), limits.at(1).toInt()});
+        }
         return d;
     }();
     return loaded;
@@ -129,6 +135,14 @@ PageValues formDefaults()
 QStringList choices(const QString &control)
 {
     return data().choices.value(control);
+}
+
+std::optional<std::pair<int, int>> range(const QString &spinner)
+{
+    const auto it = data().ranges.constFind(spinner);
+    if (it == data().ranges.cend())
+        return std::nullopt;
+    return *it;
 }
 
 void applySetup(int index, PageValues &values)

@@ -42,6 +42,9 @@ PageSetup setupOf(int index);
 PageValues formDefaults();
 // Items of a drop-down list (LST_Scroll1_Speed, Date_Month, LST_Window, LST_Effect).
 QStringList choices(const QString &control);
+// The limits of a spinner (Spin_Scroll_Szer, Spin_Drukarz_Szer, Spin_Speed, UP_Day, Up_Year);
+// nothing for any other control.
+std::optional<std::pair<int, int>> range(const QString &spinner);
 // Applies the set-up of an index to page values, as selecting that script does.
 void applySetup(int index, PageValues &values);
 // The form defaults with the set-up of an index applied: the values right after selecting it.

@@ -41,9 +41,10 @@ QLabel *label(const QString &text, const QString &name = {})
     return named(new QLabel(text), name);
 }
 
-QSpinBox *spinner(const QString &name, int min, int max)
+QSpinBox *spinner(const QString &name)
 {
     auto *spin = named(new QSpinBox, name);
+    const auto [min, max] = Catalogue::range(name).value_or(std::pair{0, 99});
     spin->setRange(min, max);
     spin->setGroupSeparatorShown(false);
     return spin;
@@ -152,7 +153,7 @@ QWidget *scrollPage()
                                   QStringLiteral("EDT_Scroll2"));
     auto *fieldLayout = static_cast<QGridLayout *>(field->layout());
     fieldLayout->addWidget(label(QStringLiteral("Szerokość pola:")), 1, 0);
-    fieldLayout->addWidget(spinner(QStringLiteral("Spin_Scroll_Szer"), 0, 255), 1, 1);
+    fieldLayout->addWidget(spinner(QStringLiteral("Spin_Scroll_Szer")), 1, 1);
     row->addWidget(status);
     row->addWidget(field);
     return w;
@@ -168,7 +169,7 @@ QWidget *typewriterPage()
     layout->addWidget(edit(QStringLiteral("EDT_Drukarz")), 1, 0, 1, 2);
     auto *width = new QHBoxLayout;
     width->addWidget(label(QStringLiteral("Szerokość pola:")));
-    width->addWidget(spinner(QStringLiteral("Spin_Drukarz_Szer"), 0, 70));
+    width->addWidget(spinner(QStringLiteral("Spin_Drukarz_Szer")));
     width->addWidget(named(new QCheckBox(QStringLiteral("Dostosuj szerokość")), QStringLiteral("Check_Drukarz"),
                            QStringLiteral("Zaznacz jeśli chcesz automatycznie dostosować szerokość")));
     width->addStretch();
@@ -209,7 +210,7 @@ QWidget *coloursPage()
     layout->addWidget(named(new ColourButton, QStringLiteral("Przycisk_Tlo_Kolor2"),
                             QStringLiteral("Kliknij tutaj aby wybrać kolor końcowy")), 1, 1);
     layout->addWidget(label(QStringLiteral("Szybkość:")), 0, 2);
-    layout->addWidget(spinner(QStringLiteral("Spin_Speed"), 2, 255), 0, 3);
+    layout->addWidget(spinner(QStringLiteral("Spin_Speed")), 0, 3);
     layout->setColumnStretch(4, 1);
     return w;
 }
@@ -224,11 +225,11 @@ QWidget *animatedTextPage()
     auto *row = new QHBoxLayout(dates);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label(QStringLiteral("Dzień:")));
-    row->addWidget(spinner(QStringLiteral("UP_Day"), 1, 31));
+    row->addWidget(spinner(QStringLiteral("UP_Day")));
     row->addWidget(label(QStringLiteral("Miesiąc:")));
     row->addWidget(dropDown(QStringLiteral("Date_Month")));
     row->addWidget(label(QStringLiteral("Rok:")));
-    row->addWidget(spinner(QStringLiteral("Up_Year"), 1930, 3000));
+    row->addWidget(spinner(QStringLiteral("Up_Year")));
     row->addStretch();
     layout->addWidget(dates);
     layout->addStretch();
