@@ -22,6 +22,20 @@
 
 namespace {
 
+constexpr int quotesScript = 12;
+
+QString cellText(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void setLinkRow(QTableWidget *grid, int row, const LinkRow &link)
+{
+    grid->setItem(row, 0, new QTableWidgetItem(link.description));
+    grid->setItem(row, 1, new QTableWidgetItem(link.url));
+}
+
 void setControlText(QWidget *w, const QString &text)
 {
     if (auto *label = qobject_cast<QLabel *>(w))
@@ -88,6 +102,7 @@ ParameterNotebook::ParameterNotebook(QWidget *parent) : QStackedWidget(parent)
     connectColours();
     connectScrollGroups();
     connectHeadliner();
+    connectLinkList();
     setCurrentWidget(findChild<QWidget *>(QStringLiteral("TAB_Lista")));
     hide();
 }
@@ -132,12 +147,8 @@ PageValues ParameterNotebook::values() const
             v.texts.insert(name, button->text());
     }
     const auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
-    const auto cell = [grid](int row, int column) {
-        const QTableWidgetItem *item = grid->item(row, column);
-        return item ? item->text() : QString();
-    };
     for (int row = 0; row < grid->rowCount(); ++row)
-        v.links.append({cell(row, 0), cell(row, 1)});
+        v.links.append({cellText(grid, row, 0), cellText(grid, row, 1)});
     const auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = list->topLevelItem(i);
@@ -163,10 +174,8 @@ void ParameterNotebook::setLinks(const QStringList &header, const QList<LinkRow>
     grid->setHorizontalHeaderLabels(header);
     // The grid always keeps one data row, empty when there is nothing to show.
     grid->setRowCount(qMax<int>(1, rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->setItem(row, 0, new QTableWidgetItem(rows.at(row).description));
-        grid->setItem(row, 1, new QTableWidgetItem(rows.at(row).url));
-    }
+    for (int row = 0; row < rows.size(); ++row)
+        setLinkRow(grid, row, rows.at(row));
 }
 
 void ParameterNotebook::setHeadlines(const QList<HeadlinerRow> &rows)
@@ -275,6 +284,85 @@ void ParameterNotebook::connectHeadliner()
             == DialogService::Answer::Yes)
             list->clear();
     });
+}
+
+void ParameterNotebook::connectLinkList()
+{
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Dodaj")), &QToolButton::clicked, this,
+            &ParameterNotebook::addLink);
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Edytuj")), &QToolButton::clicked, this,
+            &ParameterNotebook::editLink);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, &ParameterNotebook::editLink);
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Usun")), &QToolButton::clicked, this, [grid] {
+        const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+        if (ranges.isEmpty())
+            return;
+        int top = ranges.first().topRow();
+        for (const QTableWidgetSelectionRange &range : ranges)
+            top = qMin(top, range.topRow());
+        // The grid keeps one data row: the last one left is emptied instead of removed.
+        if (grid->rowCount() > 1)
+            grid->removeRow(top);
+        else
+            setLinkRow(grid, 0, {});
+    });
+    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Skasuj")), &QToolButton::clicked, this, [grid] {
+        grid->clearContents();
+        grid->setRowCount(1);
+    });
+}
+
+void ParameterNotebook::addLink()
+{
+    if (m_script == quotesScript) {
+        const QString author = findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Opis"))->text();
+        const QString quote = findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Przycisk"))->text();
+        if (author.isEmpty())
+            ShowNotice(DialogService::Icon::Information, QStringLiteral("Informacja"), QStringLiteral("Potrzebuję nazwisko autora"));
+        else if (quote.isEmpty())
+            ShowNotice(DialogService::Icon::Information, QStringLiteral("Informacja"), QStringLiteral("Potrzebuję cytatu"));
+        else
+            placeLink({author, quote});
+        return;
+    }
+    if (!m_editLink)
+        return;
+    const std::optional<LinkRow> link = m_editLink(std::nullopt);
+    if (link && !link->description.isEmpty() && !link->url.isEmpty())
+        placeLink(*link);
+}
+
+void ParameterNotebook::editLink()
+{
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    const int row = grid->currentRow();
+    if (row < 0)
+        return;
+    const LinkRow current{cellText(grid, row, 0), cellText(grid, row, 1)};
+    if (m_script == quotesScript) {
+        // The quotation goes back into the fields; the user adds the corrected one anew.
+        findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Opis"))->setText(current.description);
+        findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Przycisk"))->setText(current.url);
+        return;
+    }
+    if (current.description.isEmpty() || !m_editLink)
+        return;
+    const std::optional<LinkRow> link = m_editLink(current);
+    if (link && !link->description.isEmpty() && !link->url.isEmpty())
+        setLinkRow(grid, row, *link);
+}
+
+void ParameterNotebook::placeLink(const LinkRow &link)
+{
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    int row = grid->rowCount() - 1;
+    if (grid->rowCount() > 1 || !cellText(grid, row, 0).isEmpty()) {
+        grid->setRowCount(grid->rowCount() + 1);
+        row = grid->rowCount() - 1;
+    }
+    setLinkRow(grid, row, link);
+    grid->setCurrentCell(row, 0);
 }
 
 bool ParameterNotebook::eventFilter(QObject *watched, QEvent *event)

@@ -31,6 +31,12 @@ public:
     using HeadlineEditor = std::function<std::optional<HeadlinerRow>(const std::optional<HeadlinerRow> &)>;
     void setHeadlineEditor(HeadlineEditor editor) { m_editHeadline = std::move(editor); }
 
+    // Asks for one link (description, URL), pre-filled when editing; nothing when cancelled.
+    // The link dialog of the wizards is installed here; without one, adding and editing
+    // links other than quotations do nothing.
+    using LinkEditor = std::function<std::optional<LinkRow>(const std::optional<LinkRow> &)>;
+    void setLinkEditor(LinkEditor editor) { m_editLink = std::move(editor); }
+
 private:
     void applyTexts(const QList<std::pair<QString, QString>> &texts);
     void setLinks(const QStringList &header, const QList<LinkRow> &rows);
@@ -40,10 +46,15 @@ private:
     void connectColours();
     void connectScrollGroups();
     void connectHeadliner();
+    void connectLinkList();
+    void addLink();
+    void editLink();
+    void placeLink(const LinkRow &link);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     int m_script = -1;
     bool m_startColourChosen = false;
     bool m_endColourChosen = false;
     HeadlineEditor m_editHeadline;
+    LinkEditor m_editLink;
 };

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void navigatorCaptionsAndBrowse();
     void scrollGroupClickChoosesStatusLine();
     void headlinerListCommands();
+    void linkListCommands();
+    void quotationEntries();
     void headlinerDialogFields_data();
     void headlinerDialogFields();
 
@@ -333,6 +335,92 @@ void TestParameterNotebook::headlinerListCommands()
     press(u"BTN_Head_Clear"_s);
     QCOMPARE(list->topLevelItemCount(), 0);
     QVERIFY(GenerateBuiltinFragments(34, book->values()).fragments.body.contains(u"\r\nlineMax=0\r\n"_s));
+}
+
+void TestParameterNotebook::linkListCommands()
+{
+    book->selectScript(0);
+    QList<std::optional<LinkRow>> asked;
+    QList<std::optional<LinkRow>> answers{LinkRow{u"A"_s, u"a.html"_s}, LinkRow{u"B"_s, u"b.html"_s},
+                                          LinkRow{u"Bez adresu"_s, QString()}, std::nullopt};
+    book->setLinkEditor([&](const std::optional<LinkRow> &current) {
+        asked.append(current);
+        return answers.takeFirst();
+    });
+    auto *grid = child<QTableWidget>(u"LST_Odnosnik"_s);
+    const auto press = [this](const QString &name) { child<QToolButton>(name)->click(); };
+    const auto descriptions = [this] {
+        QStringList out;
+        for (const LinkRow &row : book->values().links)
+            out.append(row.description);
+        return out;
+    };
+
+    press(u"BTN_Odnosnik_Skasuj"_s);
+    QCOMPARE(descriptions(), QStringList{QString()});
+    grid->setCurrentCell(0, 0);
+    press(u"BTN_Odnosnik_Edytuj"_s); // an empty row opens nothing
+    QVERIFY(asked.isEmpty());
+
+    press(u"BTN_Odnosnik_Dodaj"_s); // fills the single empty row
+    QCOMPARE(descriptions(), QStringList{u"A"_s});
+    const QString body = GenerateBuiltinFragments(0, book->values()).fragments.body;
+    QCOMPARE(body.count(u"<option value=\""_s), 3);
+    QCOMPARE(body.count(u"<option value=\"none\">"_s), 2);
+
+    press(u"BTN_Odnosnik_Dodaj"_s); // appends
+    press(u"BTN_Odnosnik_Dodaj"_s); // no URL: dropped silently
+    press(u"BTN_Odnosnik_Dodaj"_s); // cancelled
+    QCOMPARE(descriptions(), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(dialogs->asked.size(), 0);
+
+    answers = {LinkRow{u"A2"_s, u"a2.html"_s}};
+    grid->setCurrentCell(0, 1);
+    press(u"BTN_Odnosnik_Edytuj"_s);
+    QCOMPARE(asked.last()->url, u"a.html"_s);
+    QCOMPARE(book->values().links.first().url, u"a2.html"_s);
+
+    grid->selectRow(0);
+    press(u"BTN_Odnosnik_Usun"_s);
+    QCOMPARE(descriptions(), QStringList{u"B"_s});
+    grid->selectRow(0);
+    press(u"BTN_Odnosnik_Usun"_s); // the only row is emptied, not removed
+    QCOMPARE(descriptions(), QStringList{QString()});
+    QCOMPARE(grid->rowCount(), 1);
+}
+
+void TestParameterNotebook::quotationEntries()
+{
+    book->selectScript(12);
+    bool editorAsked = false;
+    book->setLinkEditor([&](const std::optional<LinkRow> &) {
+        editorAsked = true;
+        return std::optional<LinkRow>();
+    });
+    auto *author = child<QLineEdit>(u"Edit_Lista_Opis"_s);
+    auto *quote = child<QLineEdit>(u"Edit_Lista_Przycisk"_s);
+    auto *add = child<QToolButton>(u"BTN_Odnosnik_Dodaj"_s);
+
+    add->click();
+    author->setText(u"Ja"_s);
+    add->click();
+    QCOMPARE(dialogs->asked.size(), 2);
+    QCOMPARE(dialogs->asked.at(0).text, u"Potrzebuję nazwisko autora"_s);
+    QCOMPARE(dialogs->asked.at(1).text, u"Potrzebuję cytatu"_s);
+    QCOMPARE(dialogs->asked.at(1).caption, u"Informacja"_s);
+    quote->setText(u"Mój cytat."_s);
+    add->click();
+    QCOMPARE(book->values().links.size(), 7);
+    QCOMPARE(book->values().links.last().url, u"Mój cytat."_s);
+    QCOMPARE(author->text(), u"Ja"_s);
+
+    auto *grid = child<QTableWidget>(u"LST_Odnosnik"_s);
+    grid->setCurrentCell(0, 0);
+    child<QToolButton>(u"BTN_Odnosnik_Edytuj"_s)->click();
+    QCOMPARE(author->text(), book->values().links.first().description);
+    QCOMPARE(quote->text(), book->values().links.first().url);
+    QCOMPARE(book->values().links.size(), 7);
+    QVERIFY(!editorAsked);
 }
 
 void TestParameterNotebook::headlinerDialogFields_data()
