@@ -121,6 +121,13 @@ void TestTextTemplateScripts::exactBodies_data()
                                  "fast!\")}else{b_speed=b_speed+2}}'>"),
                   QStringLiteral("<INPUT TYPE=\"button\" VALUE=\"Pauza/Reset\" ONCLICK='stop()'>"),
                   QStringLiteral("</FORM>")});
+    QTest::newRow("animated text")
+        << 5 << page({{QStringLiteral("EDT_AnimTekst"), QStringLiteral("Żółw")}})
+        << lines({QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"), QStringLiteral("<!--"),
+                  QStringLiteral("document.write(\"<FORM NAME=\\\"wow\\\">\");"),
+                  QStringLiteral("document.write(\"<INPUT TYPE=\\\"TEXT\\\" NAME=\\\"display\\\" SIZE=\\\"4\\\">\");"),
+                  QStringLiteral("document.write(\"</FORM>\");"), QStringLiteral("capswitch();"),
+                  QStringLiteral("//-->"), QStringLiteral("</SCRIPT>")});
     QTest::newRow("message box")
         << 21
         << page({{QStringLiteral("EDT_Przed5"), QStringLiteral("Witam serdecznie!")},
@@ -213,6 +220,7 @@ void TestTextTemplateScripts::tokenLines_data()
     QTest::newRow("cool scroll question")
         << 31 << page({{QStringLiteral("EDT_Przed18"), QStringLiteral("Jeszcze raz?")}}) << true
         << QStringLiteral("    if (confirm(\"Jeszcze raz?\")) animate(h+10,-1100)");
+    QTest::newRow("cool scroll start") << 31 << PageValues() << false << QStringLiteral(" setTimeout('start()',10);");
     const PageValues date = page({{QStringLiteral("Date_Month"), QStringLiteral("February")},
                                   {QStringLiteral("UP_Day"), QStringLiteral("29")},
                                   {QStringLiteral("Up_Year"), QStringLiteral("2001")},
@@ -251,9 +259,9 @@ void TestTextTemplateScripts::occurrences_data()
 
     const PageValues values = everyControl();
     QTest::newRow("weekend on Saturday and Sunday") << 22 << QStringLiteral("document.write(\"Hurra! Weekend!\")") << 2;
-    QTest::newRow("cool scroll first text") << 31 << QStringLiteral("<BR>pierwszy</div>") << 2;
-    QTest::newRow("cool scroll second text") << 31 << QStringLiteral("&nbsp;&nbsp;&nbsp;drugi<BR>") << 2;
-    QTest::newRow("cool scroll third text") << 31 << QStringLiteral("\r\ntrzeci<BR>") << 2;
+    QTest::newRow("cool scroll, each text in both blocks")
+        << 31
+        << QStringLiteral("\r\ntrzeci<BR><BR><BR><BR>&nbsp;&nbsp;&nbsp;drugi<BR><BR><BR><BR>pierwszy</div>\r\n") << 2;
     QTest::newRow("event date twice") << 33 << QStringLiteral("January 1, 2000") << 2;
 }
 
