@@ -121,6 +121,8 @@ QWidget *listPage()
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+    grid->setWordWrap(false);
     row->addWidget(grid, 2);
     row->addLayout(listButtons({QStringLiteral("BTN_Odnosnik_Dodaj"), QStringLiteral("BTN_Odnosnik_Usun"),
                                 QStringLiteral("BTN_Odnosnik_Edytuj"), QStringLiteral("BTN_Odnosnik_Skasuj")}));
@@ -306,4 +308,9 @@ void BuildParameterPages(QStackedWidget *book)
                                {{}, QStringLiteral("Ten tekst będzie wyświetlany w weekendy"), QStringLiteral("EDT_Weekend")}},
                               3));
     book->addWidget(headlinerPage());
+    // The notebook is only 128 pixels high: keep the pages compact.
+    for (QLayout *layout : book->findChildren<QLayout *>()) {
+        layout->setContentsMargins(4, 2, 4, 2);
+        layout->setSpacing(2);
+    }
 }
