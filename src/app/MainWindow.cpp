@@ -35,6 +35,8 @@
 #include "navigation/ElementsPage.h"
 #include "navigation/NavigatorPage.h"
 #include "navigation/PlaceholderText.h"
+#include "library/builtin/BuiltinLibraryWiring.h"
+#include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "library/user/UserLibraryWiring.h"
 #include "platform/AppInfo.h"
@@ -83,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     bindCommands();
     m_userLibrary = InstallUserLibrary(*this);
     InstallWizards(*this);
+    InstallBuiltinLibrary(*this);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -188,12 +191,7 @@ void MainWindow::buildLayout()
     m_mainBook->setTabVisible(1, false); // until the browser component exists
     connect(m_mainBook, &QTabWidget::currentChanged, this, &MainWindow::mainBookChanged);
 
-    m_noteBook = new QTabWidget(editor);
-    m_noteBook->setObjectName(QStringLiteral("NoteBook"));
-    m_noteBook->setTabPosition(QTabWidget::South);
-    m_noteBook->tabBar()->hide();
-    m_noteBook->setFixedHeight(128);
-    m_noteBook->hide();
+    m_noteBook = new ParameterNotebook(editor);
 
     editorLayout->addWidget(m_mainBook, 1);
     editorLayout->addWidget(m_noteBook);

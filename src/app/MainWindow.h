@@ -9,6 +9,7 @@ class DocumentCommands;
 class EditorPane;
 class LibraryPages;
 class PaneRules;
+class ParameterNotebook;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -38,7 +39,7 @@ public:
     StatusPanels *statusPanels() const { return m_status; }
     LibraryPages *libraryPages() const { return m_library; }
     QTabWidget *mainBook() const { return m_mainBook; }
-    QTabWidget *noteBook() const { return m_noteBook; }
+    ParameterNotebook *noteBook() const { return m_noteBook; }
     QWidget *headPanel() const { return m_headPanel; }
     QWidget *buttonPanel() const { return m_panel3; }
     QSplitter *resourceSplitter() const { return m_splitter3; }
@@ -87,7 +88,7 @@ private:
     ViewCommands *m_view = nullptr;
     QMainWindow *m_inner = nullptr;
     QTabWidget *m_mainBook = nullptr;
-    QTabWidget *m_noteBook = nullptr;
+    ParameterNotebook *m_noteBook = nullptr;
     QWidget *m_headPanel = nullptr;
     QWidget *m_bodyPanel = nullptr;
     QWidget *m_panel3 = nullptr;

@@ -2,15 +2,26 @@
 #include <QRandomGenerator>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "library/builtin/GenerateCommand.h"
 #include "platform/AppInfo.h"
 
 int main(int argc, char *argv[])
 {
+    // Scripting entry: prints a built-in script as JSON and needs no display.
+    if (argc > 1 && qstrcmp(argv[1], "--generate") == 0) {
+        QCoreApplication core(argc, argv);
+        const CommandResult result = RunGenerateCommand(core.arguments().mid(1));
+        std::fwrite(result.out.constData(), 1, size_t(result.out.size()), stdout);
+        std::fwrite(result.err.constData(), 1, size_t(result.err.size()), stderr);
+        return result.exitCode;
+    }
+
     // The browser engine refuses to start as root unless its sandbox is off.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

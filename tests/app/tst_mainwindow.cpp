@@ -18,6 +18,7 @@
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "library/builtin/ParameterNotebook.h"
 #include "platform/SettingsStore.h"
 #include "support/ScriptedDialogs.h"
 

@@ -11,6 +11,7 @@
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/ScriptFile.h"
+#include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
