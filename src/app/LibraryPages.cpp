@@ -76,6 +76,11 @@ LibraryPages::LibraryPages(QWidget *parent)
     setIconSize(QSize(16, 16));
     setUsesScrollButtons(true);
     tabBar()->setElideMode(Qt::ElideNone);
+    // Three captioned tabs must fit the design width of the page control.
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    QFont small = tabBar()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    tabBar()->setFont(small);
     setMinimumWidth(120);
 
     auto *libraries = new QWidget(this);

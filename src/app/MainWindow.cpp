@@ -90,7 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] { refreshPanes(m_refreshSource); });
+    connect(m_refreshTimer, &QTimer::timeout, this, &MainWindow::refreshPanes);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (m_panes->hasPanes())
             m_refreshTimer->start();
@@ -349,18 +349,16 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
     static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
     pane->show(); // now, not later: the first show gives it the focus
 
-    const auto refresh = [this, pane] { refreshPanes(pane); };
-    connect(pane, &QsciScintilla::textChanged, this, refresh);
-    connect(pane, &QsciScintilla::cursorPositionChanged, this, refresh);
-    connect(pane, &QsciScintilla::selectionChanged, this, refresh);
+    connect(pane, &QsciScintilla::textChanged, this, &MainWindow::refreshPanes);
+    connect(pane, &QsciScintilla::cursorPositionChanged, this, &MainWindow::refreshPanes);
+    connect(pane, &QsciScintilla::selectionChanged, this, &MainWindow::refreshPanes);
     // Key and mouse events are seen before the pane acts on them: refresh once it has.
-    const auto later = [this, pane] {
-        m_refreshSource = pane;
-        m_refreshTimer->start();
-    };
-    connect(pane, &EditorPane::keyDown, this, later);
-    connect(pane, &EditorPane::mouseDown, this, later);
-    connect(pane, &EditorPane::entered, this, [this] { m_noteBook->hide(); }); // SMEnter
+    connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
+    connect(pane, &EditorPane::mouseDown, m_refreshTimer, qOverload<>(&QTimer::start));
+    connect(pane, &EditorPane::entered, this, [this] {
+        m_noteBook->hide(); // SMEnter
+        refreshPanes();
+    });
     connect(pane, &EditorPane::dragOverPane, this, [this, pane] { m_panes->setLastFocus(pane); });
     pane->setTreeDropHandlers([this](QObject *source) { return acceptsTreeDrop(source); },
                               [this](QObject *source) {
@@ -415,14 +413,16 @@ void MainWindow::firstShow()
     refreshPanes();
 }
 
-void MainWindow::refreshPanes(EditorPane *source)
+void MainWindow::refreshPanes()
 {
     if (!m_panes->hasPanes())
         return;
     EditorPane *head = m_panes->head();
     EditorPane *body = m_panes->body();
-    // The pane worked in: the one with the keyboard focus, else the one whose event this is.
-    EditorPane *pane = head->hasFocus() ? head : body->hasFocus() ? body : source;
+    // The pane worked in: the one with the keyboard focus, else the one last worked in.
+    // Panes also report caret moves they make on their own (first paint, programmatic
+    // edits); those do not make them the pane worked in.
+    EditorPane *pane = head->hasFocus() ? head : body->hasFocus() ? body : nullptr;
     if (pane)
         m_panes->setLastFocus(pane);
     else

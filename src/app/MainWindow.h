@@ -59,7 +59,7 @@ public:
     void setInitialSplit(QSplitter *splitter, int firstSize);
 
     // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
-    void refreshPanes(EditorPane *source = nullptr);
+    void refreshPanes();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,7 +95,6 @@ private:
     class UserLibraryPanel *m_userLibrary = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
-    QPointer<EditorPane> m_refreshSource;
     QString m_startFolder;
     bool m_shown = false;
     bool m_siblingInstalled = false;

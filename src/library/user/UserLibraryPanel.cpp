@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+
+#include "app/LibraryPages.h"
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
@@ -87,24 +89,19 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 2, 2);
     bar->setSpacing(1);
-    auto *caption = new QLabel(QStringLiteral("Użytkownika"));
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    bar->addWidget(caption);
-    bar->addStretch();
-    QToolButton *add = AddButton(bar, "BTN_AddCateg", QStringLiteral(":/icons/nowa_kategoria.svg"),
+    QToolButton *add = AddButton(bar, "BTN_AddCateg", QStringLiteral(":/icons/dodaj_kategorie.svg"),
                                  QStringLiteral("Dodaj"), QStringLiteral("Dodaj kategorię"));
     QToolButton *remove = AddButton(bar, "BTN_Del_Item", QStringLiteral(":/icons/usun.svg"),
                                     QStringLiteral("Usuń"), QStringLiteral("Usuń element"));
-    m_edit = AddButton(bar, "BTN_Edit_Script_User", QString(), QStringLiteral("Edytuj"),
-                       QStringLiteral("Edytuj skrypt z biblioteki"), Qt::ToolButtonTextOnly);
+    m_edit = AddButton(bar, "BTN_Edit_Script_User", QStringLiteral(":/icons/edytuj.svg"), QStringLiteral("Edytuj"),
+                       QStringLiteral("Edytuj skrypt z biblioteki"), Qt::ToolButtonTextBesideIcon);
     m_preview = AddButton(bar, "BTN_Preview_Script_User", QStringLiteral(":/icons/podglad.svg"),
                           QStringLiteral("Podgląd"),
                           QStringLiteral("Kliknij aby zobaczyć skrypt z biblioteki w akcji"),
                           Qt::ToolButtonTextBesideIcon);
     m_insert = AddButton(bar, "BTN_User_Insert", QStringLiteral(":/icons/wstaw.svg"),
                          QStringLiteral("Wstaw"), QStringLiteral("Wstawienie skryptu na pozycji kursora"));
+    bar->addStretch();
 
     auto *tree = new UserScriptTree;
     tree->scriptPath = [this](const QTreeWidgetItem *item) {
@@ -133,6 +130,7 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(LibraryPages::header(QStringLiteral("Użytkownika"), this));
     layout->addLayout(bar);
     layout->addWidget(m_tree);
 
