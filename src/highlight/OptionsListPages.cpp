@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 QListWidget *list(const char *name, QWidget *parent)
@@ -75,6 +78,47 @@ QString readTriggers(const QString &text)
         }
     }
     return out;
+}
+
+// The list of entries above their fields, with "Dodaj" and "Zamień" below; returns the form.
+QFormLayout *entryPageLayout(QWidget *page, QListWidget *entries, QPushButton *add, QPushButton *replace)
+{
+    auto *form = new QFormLayout;
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(replace);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(entries);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    return form;
+}
+
+// "Dodaj" appends the entry in the fields, "Zamień" puts it in place of the selected one.
+template<typename Entry, typename Page>
+void connectAddReplace(Page *page, QList<Entry> &list, QListWidget *entries, QPushButton *add, QPushButton *replace,
+                       std::function<std::optional<Entry>()> entered, std::function<void()> show)
+{
+    QObject::connect(add, &QPushButton::clicked, page, [=, &list] {
+        const std::optional<Entry> entry = entered();
+        if (!entry)
+            return;
+        list.append(*entry);
+        show();
+        entries->setCurrentRow(int(list.size()) - 1);
+        Q_EMIT page->edited();
+    });
+    QObject::connect(replace, &QPushButton::clicked, page, [=, &list] {
+        const int row = entries->currentRow();
+        const std::optional<Entry> entry = entered();
+        if (row < 0 || row >= list.size() || !entry)
+            return;
+        list[row] = *entry;
+        show();
+        entries->setCurrentRow(row);
+        Q_EMIT page->edited();
+    });
 }
 
 } // namespace
@@ -162,18 +206,10 @@ AutoCorrectPage::AutoCorrectPage(EditorSettings &settings, QWidget *parent)
     QPushButton *add = button(QStringLiteral("Dodaj"), "BTN_DodajAutopoprawke", this);
     QPushButton *replace = button(QStringLiteral("Zamień"), "BTN_ZamienAutopoprawke", this);
 
-    auto *form = new QFormLayout;
+    QFormLayout *form = entryPageLayout(this, m_entries, add, replace);
     form->addRow(QStringLiteral("Zamień"), m_from);
     form->addRow(QStringLiteral("Na"), m_to);
     form->addRow(QStringLiteral("Klawisz(e) aktywujący"), triggers);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(replace);
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_entries);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
 
     connect(triggers, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_settings.autoCorrectTriggers = readTriggers(text).left(255);
@@ -185,23 +221,11 @@ AutoCorrectPage::AutoCorrectPage(EditorSettings &settings, QWidget *parent)
         m_from->setText(m_settings.autoCorrect[row].from);
         m_to->setText(m_settings.autoCorrect[row].to);
     });
-    connect(add, &QPushButton::clicked, this, [this] {
+    connectAddReplace<AutoCorrectEntry>(this, m_settings.autoCorrect, m_entries, add, replace, [this]() -> std::optional<AutoCorrectEntry> {
         if (m_from->text().isEmpty())
-            return;
-        m_settings.autoCorrect.append({m_from->text(), m_to->text()});
-        showEntries();
-        m_entries->setCurrentRow(int(m_settings.autoCorrect.size()) - 1);
-        Q_EMIT edited();
-    });
-    connect(replace, &QPushButton::clicked, this, [this] {
-        const int row = m_entries->currentRow();
-        if (row < 0 || row >= m_settings.autoCorrect.size() || m_from->text().isEmpty())
-            return;
-        m_settings.autoCorrect[row] = {m_from->text(), m_to->text()};
-        showEntries();
-        m_entries->setCurrentRow(row);
-        Q_EMIT edited();
-    });
+            return std::nullopt;
+        return AutoCorrectEntry{m_from->text(), m_to->text()};
+    }, [this] { showEntries(); });
     showEntries();
 }
 
@@ -225,19 +249,11 @@ TemplatesPage::TemplatesPage(EditorSettings &settings, QWidget *parent)
     QPushButton *add = button(QStringLiteral("Dodaj"), "BTN_DodajSzablon", this);
     QPushButton *replace = button(QStringLiteral("Zamień"), "BTN_ZamienSzablon", this);
 
-    auto *form = new QFormLayout;
+    QFormLayout *form = entryPageLayout(this, m_entries, add, replace);
     form->addRow(QStringLiteral("Nazwa"), m_name);
     form->addRow(QStringLiteral("Opis"), m_description);
     form->addRow(QStringLiteral("Skrót"), m_shortcut);
     form->addRow(QStringLiteral("Szablon kodu"), m_text);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(replace);
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_entries);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
 
     connect(m_entries, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || row >= m_settings.codeTemplates.size())
@@ -248,23 +264,11 @@ TemplatesPage::TemplatesPage(EditorSettings &settings, QWidget *parent)
         m_shortcut->setText(t.shortcut);
         m_text->setPlainText(t.text);
     });
-    connect(add, &QPushButton::clicked, this, [this] {
+    connectAddReplace<CodeTemplate>(this, m_settings.codeTemplates, m_entries, add, replace, [this]() -> std::optional<CodeTemplate> {
         if (m_name->text().isEmpty())
-            return;
-        m_settings.codeTemplates.append(enteredTemplate());
-        showEntries();
-        m_entries->setCurrentRow(int(m_settings.codeTemplates.size()) - 1);
-        Q_EMIT edited();
-    });
-    connect(replace, &QPushButton::clicked, this, [this] {
-        const int row = m_entries->currentRow();
-        if (row < 0 || row >= m_settings.codeTemplates.size() || m_name->text().isEmpty())
-            return;
-        m_settings.codeTemplates[row] = enteredTemplate();
-        showEntries();
-        m_entries->setCurrentRow(row);
-        Q_EMIT edited();
-    });
+            return std::nullopt;
+        return enteredTemplate();
+    }, [this] { showEntries(); });
     showEntries();
 }
 

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void okAppliesAndWritesValues();
     void okWithoutChangesStillWrites();
     void colourEditsStyleOfSelectedEntry();
+    void listPagesEditTheCopy();
 };
 
 void TestOptionsDialog::pagesAndControls()
@@ -202,6 +206,46 @@ void TestOptionsDialog::colourEditsStyleOfSelectedEntry()
     child<QPushButton>(&dialog, "BTN_Tlo")->click();
     QCOMPARE(dialog.settings().gutterColor, PlatformColor::fromRgb(40, 50, 60));
     QCOMPARE(dialogs.count(QStringLiteral("color")), 2);
+}
+
+void TestOptionsDialog::listPagesEditTheCopy()
+{
+    const EditorSettings original = EditorSettings::defaults();
+    TOptionsDialog dialog(original);
+
+    child<QLineEdit>(&dialog, "EDT_Zamien")->setText(QStringLiteral("teh"));
+    child<QLineEdit>(&dialog, "EDT_Na")->setText(QStringLiteral("the"));
+    child<QPushButton>(&dialog, "BTN_DodajAutopoprawke")->click();
+    child<QLineEdit>(&dialog, "EDT_Na")->setText(QStringLiteral("ten"));
+    child<QPushButton>(&dialog, "BTN_ZamienAutopoprawke")->click();
+    QCOMPARE(dialog.settings().autoCorrect, (QList<AutoCorrectEntry>{{QStringLiteral("teh"), QStringLiteral("ten")}}));
+    auto *triggers = child<QLineEdit>(&dialog, "EDT_KlawiszeAktywujace");
+    QCOMPARE(triggers->text(), QStringLiteral(";,:.=()[]\\n\\t\\s"));
+    triggers->setText(QStringLiteral(";\\s"));
+    Q_EMIT triggers->textEdited(triggers->text());
+    QCOMPARE(dialog.settings().autoCorrectTriggers, QStringLiteral("; "));
+
+    child<QLineEdit>(&dialog, "EDT_Nazwa")->setText(QStringLiteral("petla"));
+    child<QPlainTextEdit>(&dialog, "EDT_SzablonKodu")->setPlainText(QStringLiteral("for (;;) {}"));
+    child<QPushButton>(&dialog, "BTN_DodajSzablon")->click();
+    QCOMPARE(dialog.settings().codeTemplates.size(), 1);
+    QCOMPARE(dialog.settings().codeTemplates[0].text, QStringLiteral("for (;;) {}"));
+
+    // A key sequence taken by one command leaves any other command that had it.
+    auto *commands = child<QListWidget>(&dialog, "LST_Komendy");
+    commands->setCurrentItem(commands->findItems(QStringLiteral("Undo"), Qt::MatchExactly).value(0));
+    child<QKeySequenceEdit>(&dialog, "EDT_Skrot1")->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_K));
+    child<QKeySequenceEdit>(&dialog, "EDT_Skrot2")->setKeySequence(QKeySequence(Qt::Key_I));
+    child<QPushButton>(&dialog, "BTN_DodajSkrot")->click();
+    const KeyBinding sequence{0x4000 | 0x4B, 0x49, EditorCommandId::Undo};
+    QVERIFY(dialog.settings().keyBindings.contains(sequence));
+    QCOMPARE(dialog.settings().keyBindings.size(), original.keyBindings.size());
+    auto *keys = child<QListWidget>(&dialog, "LST_KlawiszeUzytkownika");
+    QCOMPARE(keys->count(), 2);
+    keys->setCurrentRow(1);
+    child<QPushButton>(&dialog, "BTN_UsunSkrot")->click();
+    QVERIFY(!dialog.settings().keyBindings.contains(sequence));
+    QCOMPARE(original.autoCorrect.size(), 0);
 }
 
 QTEST_MAIN(TestOptionsDialog)
