@@ -2,6 +2,8 @@
 
 #include "highlight/PlatformColors.h"
 
+#include <cstring>
+
 #include "highlight/QsciHeaders.h"
 
 HtmlLexer::HtmlLexer(QObject *parent)
@@ -91,21 +93,23 @@ void HtmlLexer::styleText(int start, int end)
         --line;
 
     int lineStart = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
-    const char *text = reinterpret_cast<const char *>(
-        send(QsciScintillaBase::SCI_GETRANGEPOINTER, ulong(lineStart), docLength - lineStart));
-    if (!text && docLength > lineStart)
-        return;
-    const int base = lineStart;
     HtmlRecognizer::State state = line > 0 ? m_endStates[size_t(line - 1)] : HtmlRecognizer::InitialState;
     startStyling(lineStart);
 
     while (line <= lastLine && line < lineCount) {
         const int next = line + 1 < lineCount ? int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line + 1)))
                                               : docLength;
+        // One line at a time, so the buffer's gap is moved out of that line only.
+        const char *text = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, ulong(lineStart), next - lineStart));
         m_runs.clear();
-        state = HtmlRecognizer::styleLine(QByteArrayView(text + (lineStart - base), next - lineStart), state, m_runs);
+        state = HtmlRecognizer::styleLine(QByteArrayView(text, text ? next - lineStart : 0), state, m_runs);
+        // The runs of a line go to the editor in one call.
+        m_lineStyles.resize(size_t(next - lineStart));
         for (const StyleRun &run : m_runs)
-            setStyling(run.length, run.style);
+            std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
+        if (!m_lineStyles.empty())
+            editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, ulong(m_lineStyles.size()), m_lineStyles.data());
         const HtmlRecognizer::State before = m_endStates[size_t(line)];
         m_endStates[size_t(line)] = state;
         ++m_linesStyled;

@@ -43,6 +43,7 @@ private:
 
     std::vector<HtmlRecognizer::State> m_endStates; // state at the end of each line
     std::vector<StyleRun> m_runs;
+    std::vector<char> m_lineStyles;
     int m_dirtyTo = -1; // last line touched by an edit not yet restyled
     int m_linesStyled = 0;
 };
