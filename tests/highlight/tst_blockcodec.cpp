@@ -34,6 +34,7 @@ private Q_SLOTS:
     void decodesEveryItemKind();
     void damagedStreams_data();
     void damagedStreams();
+    void mutatedStreams();
     void compiledSchemeResource();
     void wrongFormatNumber();
 };
@@ -100,6 +101,22 @@ void TestBlockCodec::damagedStreams()
 {
     QFETCH(QByteArray, stream);
     QVERIFY(!BlockCodec::decompress(stream).has_value());
+}
+
+// Random damage never crashes the decoder nor makes it produce more than the stream claims.
+void TestBlockCodec::mutatedStreams()
+{
+    const QByteArray good = CompiledScheme::build();
+    QRandomGenerator rng(48);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray damaged = good;
+        for (int flips = 1 + int(rng.bounded(6)); flips > 0; --flips)
+            damaged[qsizetype(6 + rng.bounded(int(damaged.size()) - 6))] = char(rng.bounded(256));
+        const std::optional<QByteArray> plain = BlockCodec::decompress(QByteArrayView(damaged).sliced(6));
+        if (plain)
+            QCOMPARE(plain->size(), qsizetype(qFromLittleEndian<quint32>(damaged.constData() + 10)));
+        CompiledScheme::unpack(damaged, QStringLiteral("JScriptParser"));
+    }
 }
 
 // The scheme resource is generated from the built-in defaults; run with NOTARION_REGENERATE=1

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void everyTruncationIsRefused();
     void damagedStreams_data();
     void damagedStreams();
+    void mutatedStreams();
     void defaultsLayout();
     void highlightingValueOfDefaults();
     void keyAssignmentsValue();
@@ -103,6 +104,27 @@ void TestEditorSettings::damagedStreams()
 {
     QFETCH(QByteArray, stream);
     QVERIFY(!SettingsStream::read(stream).has_value());
+}
+
+// Random damage never crashes the reader, and whatever it accepts writes back readably.
+void TestEditorSettings::mutatedStreams()
+{
+    EditorSettings rich = EditorSettings::defaults();
+    rich.autoCorrect.append({QStringLiteral("a"), QStringLiteral("b")});
+    rich.codeTemplates.append({QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("t")});
+    rich.keywordDefinitions.append({QStringLiteral("k"), QStringLiteral("w"), 1});
+    const QByteArray good = SettingsStream::write(rich);
+    QRandomGenerator rng(2026);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray damaged = good;
+        for (int flips = 1 + int(rng.bounded(6)); flips > 0; --flips)
+            damaged[qsizetype(rng.bounded(int(damaged.size())))] = char(rng.bounded(256));
+        if (rng.bounded(4) == 0)
+            damaged.truncate(qsizetype(rng.bounded(int(damaged.size()))));
+        const std::optional<EditorSettings> read = SettingsStream::read(damaged);
+        if (read)
+            QVERIFY(SettingsStream::read(SettingsStream::write(*read)).has_value());
+    }
 }
 
 void TestEditorSettings::defaultsLayout()
