@@ -1,6 +1,7 @@
 #include "highlight/JScriptParser.h"
 
 #include "highlight/CompiledScheme.h"
+#include "highlight/EditorAutoText.h"
 #include "highlight/EditorKeys.h"
 #include "highlight/EditorSettingsApplier.h"
 #include "highlight/HighlightingStore.h"
@@ -32,6 +33,7 @@ JScriptParser::~JScriptParser()
         if (a.editor && a.editor->lexer() == a.lexer)
             a.editor->setLexer(nullptr);
         delete a.keys;
+        delete a.autoText;
         delete a.lexer;
     }
 }
@@ -42,8 +44,9 @@ void JScriptParser::attach(QsciScintilla *editor)
         return;
     auto *lexer = new HtmlLexer(editor);
     auto *keys = new EditorKeySequences(editor, editor);
+    auto *autoText = new EditorAutoText(editor, editor);
     editor->setLexer(lexer);
-    m_attached.append({editor, lexer, keys});
+    m_attached.append({editor, lexer, keys, autoText});
     connect(editor, &QObject::destroyed, this, [this, editor] {
         m_attached.removeIf([editor](const Attached &a) { return a.editor.isNull() || a.editor == editor; });
     });
@@ -61,6 +64,7 @@ void JScriptParser::detach(QsciScintilla *editor)
         if (editor->lexer() == a.lexer)
             editor->setLexer(nullptr);
         delete a.keys;
+        delete a.autoText;
         delete a.lexer;
         return;
     }
@@ -82,6 +86,7 @@ void JScriptParser::apply(const Attached &a) const
     EditorKeys::applyToCommands(a.editor, m_settings.keyBindings);
     a.keys->setBindings(m_settings.keyBindings);
     a.keys->setBlockCaret(m_settings.option(EditorOption::BlockCursor));
+    a.autoText->setEntries(m_settings);
 }
 
 void JScriptParser::applyAll()

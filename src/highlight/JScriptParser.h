@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRgb>
 
+class EditorAutoText;
 class EditorKeySequences;
 class HighlightingStore;
 class HtmlLexer;
@@ -58,6 +59,7 @@ private:
         QPointer<QsciScintilla> editor;
         HtmlLexer *lexer;
         EditorKeySequences *keys;
+        EditorAutoText *autoText;
     };
     void apply(const Attached &a) const;
     void applyAll();

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void settingsReachEveryEditor();
     void settingsStreamThroughParser();
     void twoKeySequenceIndents();
+    void autoCorrectAndTemplates();
 };
 
 void TestJScriptParser::firstStartLook_data()
@@ -258,6 +259,32 @@ void TestJScriptParser::twoKeySequenceIndents()
     // Keys outside a sequence type as usual.
     QTest::keyClick(&editor, Qt::Key_I);
     QVERIFY(editor.text(1).contains(QLatin1Char('i')));
+}
+
+void TestJScriptParser::autoCorrectAndTemplates()
+{
+    JScriptParser parser;
+    EditorSettings s = parser.settings();
+    s.autoCorrect = {{QStringLiteral("teh"), QStringLiteral("the")}};
+    s.codeTemplates = {{QStringLiteral("if"), QStringLiteral("warunek"), QStringLiteral("ifx"), QStringLiteral("if (|) {\r\n}")}};
+    parser.setSettings(s);
+    QsciScintilla editor;
+    editor.setEolMode(QsciScintilla::EolWindows);
+    parser.attach(&editor);
+
+    QTest::keyClicks(&editor, QStringLiteral("teh tehx teh;"));
+    QCOMPARE(editor.text(), QStringLiteral("the tehx the;"));
+
+    editor.clear();
+    QTest::keyClicks(&editor, QStringLiteral("a ifx"));
+    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(editor.text(), QStringLiteral("a if () {\r\n}"));
+    QTest::keyClicks(&editor, QStringLiteral("x"));
+    QCOMPARE(editor.text(), QStringLiteral("a if (x) {\r\n}"));
+    // One undo takes the whole expansion back.
+    editor.undo();
+    editor.undo();
+    QCOMPARE(editor.text(), QStringLiteral("a ifx"));
 }
 
 QTEST_MAIN(TestJScriptParser)
