@@ -209,10 +209,13 @@ void TestJScriptParser::settingsReachEveryEditor()
     QCOMPARE(head.wrapMode(), QsciScintilla::WrapNone);
     QCOMPARE(body.wrapMode(), QsciScintilla::WrapWord);
 
-    // An editor attached later takes the current settings.
+    // An editor attached later takes the current settings, and its text gets styled.
     QsciScintilla late;
+    late.setText(QStringLiteral("<p>\n<script language=vbscript>\nDim a\n</script>\n"));
     parser.attach(&late);
     QCOMPARE(late.marginWidth(1), 30);
+    colourise(late);
+    QCOMPARE(styleAt(late, QStringLiteral("Dim")), int(VbKeyword));
 }
 
 void TestJScriptParser::settingsStreamThroughParser()
