@@ -198,6 +198,17 @@ void TestJScriptParser::settingsReachEveryEditor()
         QCOMPARE(e->lexer()->color(HighlightStyle::Tag), QColor(200, 0, 0));
     }
 
+    // Printing asks for a white page whatever the scheme's background; styles that use the
+    // default background follow it.
+    s = parser.settings();
+    s.style(0)->background = PlatformColor::fromRgb(255, 255, 200);
+    s.style(HighlightStyle::Tag)->useDefaultBackground = true;
+    parser.setSettings(s);
+    QCOMPARE(head.lexer()->paper(HighlightStyle::Tag), QColor(255, 255, 200));
+    parser.setDefaultBackground(qRgb(255, 255, 255));
+    QCOMPARE(body.lexer()->paper(0), QColor(Qt::white));
+    QCOMPARE(body.lexer()->paper(HighlightStyle::Tag), QColor(Qt::white));
+
     parser.setWordWrap(true);
     QVERIFY(parser.wordWrap());
     QCOMPARE(head.wrapMode(), QsciScintilla::WrapWord);
