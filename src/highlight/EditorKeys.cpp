@@ -106,6 +106,13 @@ void indentSelection(QsciScintilla *editor, bool in)
     editor->endUndoAction();
 }
 
+// Bookmarks belong to the editor class, which may or may not offer them.
+void invokeIfPresent(QsciScintilla *editor, const char *method, int n)
+{
+    if (editor->metaObject()->indexOfMethod(QByteArray(method) + "(int)") >= 0)
+        QMetaObject::invokeMethod(editor, method, Q_ARG(int, n));
+}
+
 } // namespace
 
 namespace EditorKeys {
@@ -180,9 +187,9 @@ void execute(QsciScintilla *editor, qint32 command)
     if (command == IndentBlock || command == UnindentBlock) {
         indentSelection(editor, command == IndentBlock);
     } else if (command >= SetBookmark0 && command < SetBookmark0 + 10) {
-        QMetaObject::invokeMethod(editor, "setBookmark", Q_ARG(int, command - SetBookmark0));
+        invokeIfPresent(editor, "setBookmark", command - SetBookmark0);
     } else if (command >= GotoBookmark0 && command < GotoBookmark0 + 10) {
-        QMetaObject::invokeMethod(editor, "gotoBookmark", Q_ARG(int, command - GotoBookmark0));
+        invokeIfPresent(editor, "gotoBookmark", command - GotoBookmark0);
     } else if (QsciCommand *cmd = sciCommand(editor, command)) {
         cmd->execute();
     }

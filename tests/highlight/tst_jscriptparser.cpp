@@ -50,6 +50,16 @@ QString bigPage(int blocks)
 
 } // namespace
 
+// An editor offering bookmarks the way the program's panes do.
+class BookmarkEditor : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+    Q_INVOKABLE void setBookmark(int n) { calls << QStringLiteral("set %1").arg(n); }
+    Q_INVOKABLE void gotoBookmark(int n) { calls << QStringLiteral("goto %1").arg(n); }
+};
+
 class TestJScriptParser : public QObject
 {
     Q_OBJECT
@@ -270,6 +280,16 @@ void TestJScriptParser::twoKeySequenceIndents()
     QTest::keyClick(&editor, Qt::Key_K, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_U, Qt::ControlModifier);
     QCOMPARE(editor.text(1), QStringLiteral("def\n"));
+    // Bookmark sequences reach the editor's bookmarks.
+    BookmarkEditor marked;
+    parser.attach(&marked);
+    QTest::keyClick(&marked, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(&marked, Qt::Key_3);
+    QTest::keyClick(&marked, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&marked, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(marked.calls, (QStringList{QStringLiteral("set 3"), QStringLiteral("goto 3")}));
+    QVERIFY(marked.text().isEmpty());
+
     // Keys outside a sequence type as usual.
     QTest::keyClick(&editor, Qt::Key_I);
     QVERIFY(editor.text(1).contains(QLatin1Char('i')));
