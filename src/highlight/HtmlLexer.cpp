@@ -1,0 +1,156 @@
+#include "highlight/HtmlLexer.h"
+
+#include "highlight/PlatformColors.h"
+
+#include <cstring>
+
+#include "highlight/QsciHeaders.h"
+
+HtmlLexer::HtmlLexer(QObject *parent)
+    : QsciLexerCustom(parent)
+{
+}
+
+const char *HtmlLexer::language() const
+{
+    return "HTML";
+}
+
+QString HtmlLexer::description(int style) const
+{
+    // Scintilla only configures styles with a description.
+    static const EditorSettings defaults = EditorSettings::defaults();
+    const QString name = defaults.styleName(style);
+    if (!name.isEmpty())
+        return name;
+    return defaults.style(style) ? QStringLiteral("Styl %1").arg(style) : QString();
+}
+
+long HtmlLexer::send(unsigned int message, unsigned long wParam, long lParam) const
+{
+    return editor()->SendScintilla(message, wParam, lParam);
+}
+
+void HtmlLexer::setEditor(QsciScintilla *newEditor)
+{
+    if (editor())
+        disconnect(editor(), &QsciScintillaBase::SCN_MODIFIED, this, &HtmlLexer::textModified);
+    QsciLexerCustom::setEditor(newEditor);
+    m_endStates.clear();
+    m_dirtyTo = -1;
+    if (newEditor) {
+        connect(newEditor, &QsciScintillaBase::SCN_MODIFIED, this, &HtmlLexer::textModified);
+        matchLineCount(int(send(QsciScintillaBase::SCI_GETLINECOUNT)));
+    }
+}
+
+void HtmlLexer::textModified(int position, int type, const char *, int, int linesAdded, int, int, int, int, int)
+{
+    if (!editor() || !(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
+        return;
+    const int line = int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(position)));
+    if (linesAdded > 0) {
+        // The new lines come before the old line's end, whose state stays with the last piece.
+        const size_t at = qMin(size_t(line), m_endStates.size());
+        m_endStates.insert(m_endStates.begin() + qsizetype(at), size_t(linesAdded), Unstyled);
+        if (m_dirtyTo > line)
+            m_dirtyTo += linesAdded;
+        m_dirtyTo = qMax(m_dirtyTo, line + linesAdded);
+    } else if (linesAdded < 0) {
+        // The joined line ends where the last removed line ended: keep that line's state.
+        const size_t from = qMin(size_t(line), m_endStates.size());
+        const size_t to = qMin(from + size_t(-linesAdded), m_endStates.size());
+        m_endStates.erase(m_endStates.begin() + qsizetype(from), m_endStates.begin() + qsizetype(to));
+        if (m_dirtyTo > line)
+            m_dirtyTo = qMax(line, m_dirtyTo + linesAdded);
+        m_dirtyTo = qMax(m_dirtyTo, line);
+    } else {
+        m_dirtyTo = qMax(m_dirtyTo, line);
+    }
+    matchLineCount(int(send(QsciScintillaBase::SCI_GETLINECOUNT)));
+}
+
+void HtmlLexer::matchLineCount(int lines)
+{
+    if (int(m_endStates.size()) != lines)
+        m_endStates.resize(size_t(qMax(lines, 0)), Unstyled);
+}
+
+void HtmlLexer::styleText(int start, int end)
+{
+    if (!editor())
+        return;
+    const int lineCount = int(send(QsciScintillaBase::SCI_GETLINECOUNT));
+    const int docLength = int(send(QsciScintillaBase::SCI_GETLENGTH));
+    matchLineCount(lineCount);
+    end = qBound(0, end, docLength);
+    int line = int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(qMax(start, 0))));
+    // The request ends before `end`; at the document's end it takes the last (empty) line too.
+    const int lastLine = end >= docLength ? lineCount - 1
+                                          : int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(qMax(end - 1, 0))));
+    // Resume after the last line whose end state is known.
+    while (line > 0 && m_endStates[size_t(line - 1)] == Unstyled)
+        --line;
+
+    int lineStart = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
+    HtmlRecognizer::State state = line > 0 ? m_endStates[size_t(line - 1)] : HtmlRecognizer::InitialState;
+    startStyling(lineStart);
+
+    while (line <= lastLine && line < lineCount) {
+        const int next = line + 1 < lineCount ? int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line + 1)))
+                                              : docLength;
+        // One line at a time, so the buffer's gap is moved out of that line only.
+        const char *text = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, ulong(lineStart), next - lineStart));
+        m_runs.clear();
+        state = HtmlRecognizer::styleLine(QByteArrayView(text, text ? next - lineStart : 0), state, m_runs);
+        // The runs of a line go to the editor in one call.
+        m_lineStyles.resize(size_t(next - lineStart));
+        for (const StyleRun &run : m_runs)
+            std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
+        if (!m_lineStyles.empty())
+            editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, ulong(m_lineStyles.size()), m_lineStyles.data());
+        const HtmlRecognizer::State before = m_endStates[size_t(line)];
+        m_endStates[size_t(line)] = state;
+        ++m_linesStyled;
+        lineStart = next;
+        ++line;
+        if (line > m_dirtyTo && state == before) {
+            // What follows is styled already, up to the first line that never was.
+            while (line <= lastLine && m_endStates[size_t(line)] != Unstyled)
+                ++line;
+            if (line > lastLine)
+                break;
+            state = m_endStates[size_t(line - 1)];
+            lineStart = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
+            startStyling(lineStart);
+        }
+    }
+    if (line > m_dirtyTo || line >= lineCount)
+        m_dirtyTo = -1;
+    // Mark the whole request styled, including the lines skipped above.
+    if (lineStart < end)
+        startStyling(end);
+}
+
+void HtmlLexer::applyStyles(const EditorSettings &settings, const QFont &font)
+{
+    const StyleAttributes fallback;
+    const StyleAttributes *defaults = settings.style(0);
+    if (!defaults)
+        defaults = &fallback;
+    setDefaultFont(font);
+    setDefaultColor(PlatformColors::toQColor(defaults->foreground));
+    setDefaultPaper(PlatformColors::toQColor(defaults->background));
+    for (const StyleAttributes &a : settings.styles) {
+        QFont f = font;
+        f.setBold(a.bold);
+        f.setItalic(a.italic);
+        f.setUnderline(a.underline);
+        setFont(f, a.number);
+        setColor(PlatformColors::toQColor(a.useDefaultForeground ? defaults->foreground : a.foreground), a.number);
+        setPaper(PlatformColors::toQColor(a.useDefaultBackground ? defaults->background : a.background), a.number);
+        if (editor())
+            send(QsciScintillaBase::SCI_STYLESETHOTSPOT, a.number, a.link ? 1 : 0);
+    }
+}

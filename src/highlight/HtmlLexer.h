@@ -1,0 +1,49 @@
+#pragma once
+
+#include "highlight/EditorSettings.h"
+#include "highlight/HtmlRecognizer.h"
+
+#include "highlight/QsciHeaders.h"
+
+#include <QFont>
+
+#include <vector>
+
+// Feeds the HTML scheme's recognizer to one editor. Restyling starts at the first changed line
+// and stops as soon as a line past the edited ones ends in the same state as before, since every
+// line after it would come out as it already is.
+class HtmlLexer : public QsciLexerCustom
+{
+    Q_OBJECT
+
+public:
+    explicit HtmlLexer(QObject *parent = nullptr);
+
+    const char *language() const override;
+    QString description(int style) const override;
+    void styleText(int start, int end) override;
+    void setEditor(QsciScintilla *editor) override;
+
+    // Colours and fonts of every style from the settings; `font` is the resolved base font.
+    void applyStyles(const EditorSettings &settings, const QFont &font);
+
+    // Lines styled since the counter was last reset.
+    int linesStyled() const { return m_linesStyled; }
+    void resetLinesStyled() { m_linesStyled = 0; }
+
+private Q_SLOTS:
+    void textModified(int position, int type, const char *text, int length, int linesAdded, int line,
+                      int foldNow, int foldPrev, int token, int annotationLines);
+
+private:
+    static constexpr HtmlRecognizer::State Unstyled = 0xFFFFFFFFu;
+
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    void matchLineCount(int lines);
+
+    std::vector<HtmlRecognizer::State> m_endStates; // state at the end of each line
+    std::vector<StyleRun> m_runs;
+    std::vector<char> m_lineStyles;
+    int m_dirtyTo = -1; // last line touched by an edit not yet restyled
+    int m_linesStyled = 0;
+};

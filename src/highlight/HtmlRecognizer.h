@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <vector>
+
+struct StyleRun
+{
+    int start;
+    int length;
+    quint8 style;
+    bool operator==(const StyleRun &) const = default;
+};
+
+// The HTML scheme's recognizer: one line of UTF-8 text and the state at its start in, the style
+// runs covering the whole line and the state at the start of the next line out. Line-end bytes,
+// when present, are styled too. State 0 is the start of a document.
+namespace HtmlRecognizer {
+
+using State = quint32;
+constexpr State InitialState = 0;
+
+// Appends the runs of `line` (offsets relative to the line, neighbours of one style merged).
+State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs);
+
+} // namespace HtmlRecognizer

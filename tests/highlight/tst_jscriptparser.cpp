@@ -1,0 +1,325 @@
+#include "highlight/HighlightStyle.h"
+#include "highlight/HtmlLexer.h"
+#include "highlight/JScriptParser.h"
+#include "highlight/QsciHeaders.h"
+#include "highlight/SettingsStream.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+using namespace HighlightStyle;
+
+namespace {
+
+int styleAt(QsciScintilla &editor, const QString &word, int occurrence = 1)
+{
+    const QByteArray text = editor.text().toUtf8();
+    qsizetype at = -1;
+    while (occurrence-- > 0)
+        at = text.indexOf(word.toUtf8(), at + 1);
+    return at < 0 ? -1 : int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(at)));
+}
+
+void colourise(QsciScintilla &editor)
+{
+    // From where styling stopped, as painting does.
+    const long styled = editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, ulong(styled), long(-1));
+}
+
+QByteArray styleBytes(QsciScintilla &editor)
+{
+    QByteArray styles;
+    const int length = editor.length();
+    for (int i = 0; i < length; ++i)
+        styles.append(char(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(i))));
+    return styles;
+}
+
+QString bigPage(int blocks)
+{
+    QString page;
+    for (int i = 0; i < blocks; ++i) {
+        page += QStringLiteral("<P ALIGN=\"center\">Akapit %1 &nbsp; http://example.net/</P>\n").arg(i);
+        page += QStringLiteral("<SCRIPT LANGUAGE=\"VBScript\">\nDim x%1\nMsgBox \"a\" & x%1\n</SCRIPT>\n").arg(i);
+        page += QStringLiteral("<SCRIPT>\nvar y = %1; // licznik\nalert(y);\n</SCRIPT>\n").arg(i);
+    }
+    return page;
+}
+
+
+} // namespace
+
+// An editor offering bookmarks the way the program's panes do.
+class BookmarkEditor : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+    Q_INVOKABLE void setBookmark(int n) { calls << QStringLiteral("set %1").arg(n); }
+    Q_INVOKABLE void gotoBookmark(int n) { calls << QStringLiteral("goto %1").arg(n); }
+};
+
+class TestJScriptParser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartLook_data();
+    void firstStartLook();
+    void restyleStopsWhenStatesAgree();
+    void editsMatchFreshStyling_data();
+    void editsMatchFreshStyling();
+    void settingsReachEveryEditor();
+    void settingsStreamThroughParser();
+    void twoKeySequenceIndents();
+    void autoCorrectAndTemplates();
+};
+
+void TestJScriptParser::firstStartLook_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("font");   // b, i, u for bold, italic, underline
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Dim") << QStringLiteral("Dim") << int(VbKeyword) << QStringLiteral("b") << QColor(Qt::black);
+    QTest::newRow("MsgBox") << QStringLiteral("MsgBox") << int(VbFunction) << QStringLiteral("u") << QColor(Qt::black);
+    QTest::newRow("tag name") << QStringLiteral("BODY") << int(Tag) << QStringLiteral("b") << QColor(0, 0, 128);
+    QTest::newRow("attribute") << QStringLiteral("ALIGN") << int(Attribute) << QStringLiteral("b") << QColor(128, 0, 0);
+    QTest::newRow("comment") << QStringLiteral("uwaga") << int(Comment) << QStringLiteral("i") << QColor(128, 128, 128);
+    QTest::newRow("url") << QStringLiteral("http://") << int(Url) << QStringLiteral("u") << QColor(0, 0, 255);
+    QTest::newRow("js keyword") << QStringLiteral("var") << int(JsKeyword) << QStringLiteral("b") << QColor(0, 128, 0);
+}
+
+void TestJScriptParser::firstStartLook()
+{
+    QFETCH(QString, word);
+    QFETCH(int, style);
+    QFETCH(QString, font);
+    QFETCH(QColor, colour);
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    editor.setText(QStringLiteral("<!-- uwaga -->\r\n<BODY>\r\n<P ALIGN=center>http://example.net</P>\r\n"
+                                  "<script language=\"vbscript\">\r\nDim x\r\nMsgBox x\r\n</script>\r\n"
+                                  "<script>var a</script>\r\n</BODY>\r\n"));
+    colourise(editor);
+    QCOMPARE(styleAt(editor, word), style);
+    QsciLexer *lexer = editor.lexer();
+    QCOMPARE(lexer->color(style), colour);
+    QCOMPARE(lexer->font(style).bold(), font.contains(QLatin1Char('b')));
+    QCOMPARE(lexer->font(style).italic(), font.contains(QLatin1Char('i')));
+    QCOMPARE(lexer->font(style).underline(), font.contains(QLatin1Char('u')));
+    QCOMPARE(lexer->paper(style), QColor(Qt::white));
+}
+
+void TestJScriptParser::restyleStopsWhenStatesAgree()
+{
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    auto *lexer = parser.lexerFor(&editor);
+    editor.setText(bigPage(300));
+    colourise(editor);
+    const int lines = editor.lines();
+    QVERIFY(lexer->linesStyled() >= lines - 1);
+
+    // Typing inside a word restyles that line only.
+    lexer->resetLinesStyled();
+    editor.insertAt(QStringLiteral("z"), lines / 2, 3);
+    colourise(editor);
+    QVERIFY2(lexer->linesStyled() <= 2, qPrintable(QString::number(lexer->linesStyled())));
+
+    // A comment opened and closed a few lines further restyles those lines only.
+    lexer->resetLinesStyled();
+    editor.insertAt(QStringLiteral("<!-- "), 10, 0);
+    editor.insertAt(QStringLiteral("-->"), 12, 0);
+    colourise(editor);
+    QVERIFY2(lexer->linesStyled() <= 4, qPrintable(QString::number(lexer->linesStyled())));
+
+    // An open comment changes every line after it, and closing it changes them back.
+    lexer->resetLinesStyled();
+    editor.insertAt(QStringLiteral("<!-- "), 18, 0);
+    colourise(editor);
+    QVERIFY(lexer->linesStyled() > lines - 30);
+    QCOMPARE(styleAt(editor, QStringLiteral("MsgBox"), 100), int(Comment));
+    editor.insertAt(QStringLiteral(" -->"), 18, 5);
+    colourise(editor);
+    QCOMPARE(styleAt(editor, QStringLiteral("MsgBox"), 100), int(VbFunction));
+}
+
+void TestJScriptParser::editsMatchFreshStyling_data()
+{
+    QTest::addColumn<QStringList>("edits"); // "line:column:text" inserts, "-line" deletes a line
+    QTest::newRow("two far edits before restyling") << QStringList{QStringLiteral("5:0:<!--"), QStringLiteral("60:0:-->")};
+    QTest::newRow("two in-line edits") << QStringList{QStringLiteral("5:0:x"), QStringLiteral("61:0:alert ")};
+    QTest::newRow("new lines") << QStringList{QStringLiteral("8:0:a\nb\n<script>\nvar")};
+    QTest::newRow("lines removed") << QStringList{QStringLiteral("-3"), QStringLiteral("-3"), QStringLiteral("-20")};
+    QTest::newRow("script tag split") << QStringList{QStringLiteral("4:7:\n")};
+    QTest::newRow("quote left open") << QStringList{QStringLiteral("0:3: title=\"x")};
+}
+
+// Whatever was edited, the incremental styles equal those of the same text styled afresh.
+void TestJScriptParser::editsMatchFreshStyling()
+{
+    QFETCH(QStringList, edits);
+    JScriptParser parser;
+    QsciScintilla edited, fresh;
+    parser.attach(&edited);
+    parser.attach(&fresh);
+    edited.setText(bigPage(10));
+    colourise(edited);
+    for (const QString &edit : edits) {
+        if (edit.startsWith(QLatin1Char('-'))) {
+            const int line = edit.mid(1).toInt();
+            edited.setSelection(line, 0, line + 1, 0);
+            edited.removeSelectedText();
+        } else {
+            const QStringList parts = edit.split(QLatin1Char(':'));
+            edited.insertAt(parts.mid(2).join(QLatin1Char(':')), parts[0].toInt(), parts[1].toInt());
+        }
+    }
+    colourise(edited);
+    fresh.setText(edited.text());
+    colourise(fresh);
+    QCOMPARE(styleBytes(edited), styleBytes(fresh));
+}
+
+void TestJScriptParser::settingsReachEveryEditor()
+{
+    JScriptParser parser;
+    QsciScintilla head, body;
+    parser.attach(&head);
+    parser.attach(&body);
+    QSignalSpy changed(&parser, &JScriptParser::settingsChanged);
+    QCOMPARE(head.marginWidth(1), 18);
+
+    EditorSettings s = parser.settings();
+    s.gutterWidth = 30;
+    s.setOption(EditorOption::UseTab, true);
+    s.defaultTabStop = 8;
+    s.style(HighlightStyle::Tag)->foreground = PlatformColor::fromRgb(200, 0, 0);
+    parser.setSettings(s);
+    QCOMPARE(changed.count(), 1);
+    for (QsciScintilla *e : {&head, &body}) {
+        QCOMPARE(e->marginWidth(1), 30);
+        QVERIFY(e->indentationsUseTabs());
+        QCOMPARE(e->tabWidth(), 8);
+        QCOMPARE(e->lexer()->color(HighlightStyle::Tag), QColor(200, 0, 0));
+    }
+
+    // Printing asks for a white page whatever the scheme's background; styles that use the
+    // default background follow it.
+    s = parser.settings();
+    s.style(0)->background = PlatformColor::fromRgb(255, 255, 200);
+    s.style(HighlightStyle::Tag)->useDefaultBackground = true;
+    parser.setSettings(s);
+    QCOMPARE(head.lexer()->paper(HighlightStyle::Tag), QColor(255, 255, 200));
+    parser.setDefaultBackground(qRgb(255, 255, 255));
+    QCOMPARE(body.lexer()->paper(0), QColor(Qt::white));
+    QCOMPARE(body.lexer()->paper(HighlightStyle::Tag), QColor(Qt::white));
+
+    parser.setWordWrap(true);
+    QVERIFY(parser.wordWrap());
+    QCOMPARE(head.wrapMode(), QsciScintilla::WrapWord);
+    QCOMPARE(body.wrapMode(), QsciScintilla::WrapWord);
+
+    parser.detach(&body);
+    QVERIFY(!body.lexer());
+    parser.setWordWrap(false);
+    QCOMPARE(head.wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(body.wrapMode(), QsciScintilla::WrapWord);
+
+    // An editor attached later takes the current settings, and its text gets styled.
+    QsciScintilla late;
+    late.setText(QStringLiteral("<p>\n<script language=vbscript>\nDim a\n</script>\n"));
+    parser.attach(&late);
+    QCOMPARE(late.marginWidth(1), 30);
+    colourise(late);
+    QCOMPARE(styleAt(late, QStringLiteral("Dim")), int(VbKeyword));
+}
+
+void TestJScriptParser::settingsStreamThroughParser()
+{
+    JScriptParser parser;
+    QVERIFY(parser.defaultsError().isEmpty());
+    const EditorSettings defaults = parser.settings();
+
+    QByteArray damaged = SettingsStream::write(defaults);
+    damaged.chop(10);
+    QBuffer in(&damaged);
+    in.open(QIODevice::ReadOnly);
+    QVERIFY(!parser.loadSettings(in));
+    QVERIFY(parser.settings() == defaults);
+
+    EditorSettings changed = defaults;
+    changed.fontSize = 13;
+    parser.setSettings(changed);
+    QByteArray stored;
+    QBuffer out(&stored);
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(parser.saveSettings(out));
+
+    JScriptParser restarted;
+    QBuffer back(&stored);
+    back.open(QIODevice::ReadOnly);
+    QVERIFY(restarted.loadSettings(back));
+    QCOMPARE(restarted.settings().fontSize, 13);
+}
+
+void TestJScriptParser::twoKeySequenceIndents()
+{
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    editor.setText(QStringLiteral("abc\ndef\n"));
+    editor.setCursorPosition(1, 1);
+    QTest::keyClick(&editor, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_I);
+    QCOMPARE(editor.text(1), QStringLiteral(" def\n"));
+    QTest::keyClick(&editor, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(editor.text(1), QStringLiteral("def\n"));
+    // Bookmark sequences reach the editor's bookmarks.
+    BookmarkEditor marked;
+    parser.attach(&marked);
+    QTest::keyClick(&marked, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(&marked, Qt::Key_3);
+    QTest::keyClick(&marked, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&marked, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(marked.calls, (QStringList{QStringLiteral("set 3"), QStringLiteral("goto 3")}));
+    QVERIFY(marked.text().isEmpty());
+
+    // Keys outside a sequence type as usual.
+    QTest::keyClick(&editor, Qt::Key_I);
+    QVERIFY(editor.text(1).contains(QLatin1Char('i')));
+}
+
+void TestJScriptParser::autoCorrectAndTemplates()
+{
+    JScriptParser parser;
+    EditorSettings s = parser.settings();
+    s.autoCorrect = {{QStringLiteral("teh"), QStringLiteral("the")}};
+    s.codeTemplates = {{QStringLiteral("if"), QStringLiteral("warunek"), QStringLiteral("ifx"), QStringLiteral("if (|) {\r\n}")}};
+    parser.setSettings(s);
+    QsciScintilla editor;
+    editor.setEolMode(QsciScintilla::EolWindows);
+    parser.attach(&editor);
+
+    QTest::keyClicks(&editor, QStringLiteral("teh tehx teh;"));
+    QCOMPARE(editor.text(), QStringLiteral("the tehx the;"));
+
+    editor.clear();
+    QTest::keyClicks(&editor, QStringLiteral("a ifx"));
+    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(editor.text(), QStringLiteral("a if () {\r\n}"));
+    QTest::keyClicks(&editor, QStringLiteral("x"));
+    QCOMPARE(editor.text(), QStringLiteral("a if (x) {\r\n}"));
+    // One undo takes the whole expansion back.
+    editor.undo();
+    editor.undo();
+    QCOMPARE(editor.text(), QStringLiteral("a ifx"));
+}
+
+QTEST_MAIN(TestJScriptParser)
+#include "tst_jscriptparser.moc"
