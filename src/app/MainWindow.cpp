@@ -39,6 +39,8 @@
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "library/user/UserLibraryWiring.h"
+#include "highlight/HighlightingStore.h"
+#include "highlight/JScriptParser.h"
 #include "platform/AppInfo.h"
 #include "wizards/WizardWiring.h"
 #include "platform/DialogService.h"
@@ -70,8 +72,12 @@ QWidget *titledPanel(const QString &name, const QString &title, QWidget *parent)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_panes(new PaneRules(this))
+    , m_scheme(new JScriptParser(this))
     , m_document(new DocumentCommands(*m_panes, this))
 {
+    m_scheme->setObjectName(QStringLiteral("JScriptParser"));
+    static StoreBackedHighlighting<SettingsStore> highlightingStore;
+    m_scheme->setHighlightingStore(&highlightingStore);
     m_startFolder = QDir::currentPath();
     setObjectName(QStringLiteral("KT_Quillet_MF"));
     setWindowTitle(AppInfo::title);
@@ -90,7 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, &MainWindow::refreshPanes);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] { refreshPanes(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (m_panes->hasPanes())
             m_refreshTimer->start();
@@ -308,6 +314,7 @@ void MainWindow::bindCommands()
     });
     c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { ShowEditorPage(); });
     m_view = new ViewCommands(*this, c, this);
+    c.bind(QStringLiteral("MMNU_E_Settings"), [this](QAction *) { m_scheme->execOptionsDialog(this); });
 
     for (const QString &menu : EditingMenus)
         if (QMenu *m = c.menu(menu))
@@ -319,6 +326,7 @@ void MainWindow::bindCommands()
 void MainWindow::attachEditor(EditorPane *editor)
 {
     editor->setWordCharTests(WordChars::isInWord, WordChars::startsWord);
+    m_scheme->attach(editor);
 }
 
 void MainWindow::setTreeDrop(const QString &treeName, TreeDrop drop)
@@ -349,15 +357,16 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
     static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
     pane->show(); // now, not later: the first show gives it the focus
 
-    connect(pane, &QsciScintilla::textChanged, this, &MainWindow::refreshPanes);
-    connect(pane, &QsciScintilla::cursorPositionChanged, this, &MainWindow::refreshPanes);
-    connect(pane, &QsciScintilla::selectionChanged, this, &MainWindow::refreshPanes);
+    const auto refresh = [this] { refreshPanes(); };
+    connect(pane, &QsciScintilla::textChanged, this, refresh);
+    connect(pane, &QsciScintilla::cursorPositionChanged, this, refresh);
+    connect(pane, &QsciScintilla::selectionChanged, this, refresh);
     // Key and mouse events are seen before the pane acts on them: refresh once it has.
     connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
     connect(pane, &EditorPane::mouseDown, m_refreshTimer, qOverload<>(&QTimer::start));
     connect(pane, &EditorPane::entered, this, [this] {
         m_noteBook->hide(); // SMEnter
-        refreshPanes();
+        refreshPanes(false); // show where the caret is; entering alone is not working in it
     });
     connect(pane, &EditorPane::dragOverPane, this, [this, pane] { m_panes->setLastFocus(pane); });
     pane->setTreeDropHandlers([this](QObject *source) { return acceptsTreeDrop(source); },
@@ -413,7 +422,7 @@ void MainWindow::firstShow()
     refreshPanes();
 }
 
-void MainWindow::refreshPanes()
+void MainWindow::refreshPanes(bool workedIn)
 {
     if (!m_panes->hasPanes())
         return;
@@ -423,9 +432,9 @@ void MainWindow::refreshPanes()
     // Panes also report caret moves they make on their own (first paint, programmatic
     // edits); those do not make them the pane worked in.
     EditorPane *pane = head->hasFocus() ? head : body->hasFocus() ? body : nullptr;
-    if (pane)
+    if (pane && workedIn)
         m_panes->setLastFocus(pane);
-    else
+    else if (!pane)
         pane = m_panes->ruleA();
 
     const bool hasSelection = pane->hasSelectedText();

@@ -9,6 +9,7 @@ class DocumentCommands;
 class EditorPane;
 class LibraryPages;
 class PaneRules;
+class JScriptParser;
 class ParameterNotebook;
 class QLabel;
 class QSplitter;
@@ -36,6 +37,7 @@ public:
     PaneRules &panes() const { return *m_panes; }
     CommandTable &commands() const { return *m_commands; }
     DocumentCommands &document() const { return *m_document; }
+    JScriptParser &scheme() const { return *m_scheme; }
     StatusPanels *statusPanels() const { return m_status; }
     LibraryPages *libraryPages() const { return m_library; }
     QTabWidget *mainBook() const { return m_mainBook; }
@@ -59,7 +61,7 @@ public:
     void setInitialSplit(QSplitter *splitter, int firstSize);
 
     // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
-    void refreshPanes();
+    void refreshPanes(bool workedIn = true);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,6 +81,7 @@ private:
     bool acceptsTreeDrop(QObject *source) const;
 
     PaneRules *m_panes;
+    JScriptParser *m_scheme;
     DocumentCommands *m_document;
     CommandTable *m_commands = nullptr;
     StatusPanels *m_status = nullptr;

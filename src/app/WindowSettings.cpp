@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
@@ -11,6 +13,8 @@
 #include "app/LibraryPages.h"
 #include "app/MainWindow.h"
 #include "app/ViewCommands.h"
+#include "highlight/JScriptParser.h"
+#include "platform/AppFolders.h"
 #include "platform/DialogButtons.h"
 #include "platform/SettingsStore.h"
 
@@ -123,6 +127,11 @@ void LoadSettings(MainWindow &w, SettingsStore &store)
     w.viewCommands().setLibraryVisible(store.readFlag(QStringLiteral("View/Resource_visible"), true));
     setFirstSize(w, w.libraryPages()->librarySplitter(), store.readInt(QStringLiteral("View/Libraries_size"), 230));
     w.viewCommands().syncToolbarTicks();
+
+    // The editor settings file; missing or damaged, the scheme keeps its defaults.
+    QFile editorSettings(AppFolders::editorSettingsFile());
+    if (editorSettings.open(QIODevice::ReadOnly))
+        w.scheme().loadSettings(editorSettings);
 }
 
 void SaveSettings(MainWindow &w, SettingsStore &store)
@@ -145,6 +154,10 @@ void SaveSettings(MainWindow &w, SettingsStore &store)
     store.writeFlag(QStringLiteral("View/Resource_visible"), !w.libraryPages()->isHidden());
     store.writeInt(QStringLiteral("View/Libraries_size"), w.libraryPages()->builtInPanel()->height());
     store.sync();
+
+    QSaveFile editorSettings(AppFolders::editorSettingsFile());
+    if (editorSettings.open(QIODevice::WriteOnly) && w.scheme().saveSettings(editorSettings))
+        editorSettings.commit();
 }
 
 } // namespace WindowSettings

@@ -42,7 +42,7 @@ EditorPane::EditorPane(QWidget *parent)
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
     setMarginLineNumbers(0, true);
-    setMarginWidth(0, QStringLiteral("00000"));
+    setMarginWidth(0, QStringLiteral("0000"));
     setMarginSensitivity(0, true);
     setMarginSensitivity(1, true);
     for (int n = 0; n < 10; ++n) {
@@ -230,6 +230,11 @@ void EditorPane::setBookmark(int n, int line, int column)
         send(SCI_MARKERDELETEHANDLE, m_bookmarkHandles[n]);
     m_bookmarkHandles[n] = int(send(SCI_MARKERADD, qMax(0, line - 1), BookmarkMarkerBase + n));
     m_bookmarkColumns[n] = column;
+}
+
+void EditorPane::setBookmark(int n)
+{
+    setBookmark(n, caretLine(), caretColumn());
 }
 
 bool EditorPane::hasBookmark(int n) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Qsci/qsciscintilla.h>
+#include "highlight/QsciHeaders.h"
 
 #include <array>
 #include <functional>
@@ -53,7 +53,8 @@ public:
 
     // Bookmarks 0..9, each a line (following edits) and a column.
     void setBookmark(int n, int line, int column);
-    void gotoBookmark(int n);
+    Q_INVOKABLE void setBookmark(int n); // at the caret (key assignments)
+    Q_INVOKABLE void gotoBookmark(int n);
     bool hasBookmark(int n) const;
 
     // The two word-character predicates (on a character, not a byte).

@@ -51,7 +51,7 @@ public:
             default: i = text(i); break;
             }
         }
-        emit(end, n, Default);
+        emitRun(end, n, Default);
         return state;
     }
 
@@ -67,7 +67,7 @@ private:
     QByteArrayView view(int from, int to) const { return QByteArrayView(s + from, to - from); }
     void setContext(quint32 context) { state = context; }
 
-    void emit(int from, int to, quint8 style)
+    void emitRun(int from, int to, quint8 style)
     {
         if (to <= from)
             return;
@@ -167,28 +167,28 @@ private:
         if (c == '<') {
             if (startsWith(i, "<!--")) {
                 setContext(HtmlComment);
-                emit(i, i + 4, Comment);
+                emitRun(i, i + 4, Comment);
                 return i + 4;
             }
             if (const int next = openTag(i); next > i)
                 return next;
         } else if (c == '&') {
             if (const int len = entityLength(i)) {
-                emit(i, i + len, Entity);
+                emitRun(i, i + len, Entity);
                 return i + len;
             }
         } else if (isAlnum(c)) {
             if (const int len = urlLength(i)) {
-                emit(i, i + len, Url);
+                emitRun(i, i + len, Url);
                 return i + len;
             }
             int j = i + 1;
             while (j < end && isAlnum(s[j]))
                 ++j;
-            emit(i, j, Default);
+            emitRun(i, j, Default);
             return j;
         }
-        emit(i, i + 1, Default);
+        emitRun(i, i + 1, Default);
         return i + 1;
     }
 
@@ -196,10 +196,10 @@ private:
     {
         const int close = find(i, "-->");
         if (close < 0) {
-            emit(i, end, Comment);
+            emitRun(i, end, Comment);
             return end;
         }
-        emit(i, close + 3, Comment);
+        emitRun(i, close + 3, Comment);
         setContext(Text);
         return close + 3;
     }
@@ -221,13 +221,13 @@ private:
         } else {
             return i;
         }
-        emit(i, i + marker, Tag);
+        emitRun(i, i + marker, Tag);
         int j = i + marker;
         while (j < end && isAlnum(s[j]))
             ++j;
         const QByteArrayView name = view(i + marker, j);
         const bool script = name.size() == 6 && startsWithNoCase(i + marker, "script");
-        emit(i + marker, j, (script || kw.tags.contains(name)) ? Tag : Default);
+        emitRun(i + marker, j, (script || kw.tags.contains(name)) ? Tag : Default);
         setContext(InTag | (script && !closing ? OpeningScript : 0));
         return j;
     }
@@ -247,7 +247,7 @@ private:
         while (digits < to && isDigit(s[digits]))
             ++digits;
         if (digits > from && (digits == to || (digits + 1 == to && s[digits] == '%'))) {
-            emit(from, to, Number);
+            emitRun(from, to, Number);
             return;
         }
         int i = from;
@@ -255,13 +255,13 @@ private:
             const char c = s[i];
             int len = 0;
             if (c == '&' && (len = entityLength(i)) && i + len <= to) {
-                emit(i, i + len, Entity);
+                emitRun(i, i + len, Entity);
             } else if (isAlpha(c) && (len = urlLength(i))) {
                 len = qMin(len, to - i);
-                emit(i, i + len, Url);
+                emitRun(i, i + len, Url);
             } else {
                 len = 1;
-                emit(i, i + 1, Default);
+                emitRun(i, i + 1, Default);
             }
             i += len;
         }
@@ -273,7 +273,7 @@ private:
         const void *hit = std::memchr(s + i + 1, quote, size_t(end - i - 1));
         state &= ~AwaitValue;
         if (!hit) {
-            emit(i, i + 1, Default);
+            emitRun(i, i + 1, Default);
             valueContent(i + 1, end);
             state |= quote == '"' ? QuoteDouble : QuoteSingle;
             return end;
@@ -283,11 +283,11 @@ private:
         noteLanguage(value);
         state &= ~LangAttr;
         if (kw.values.contains(value)) {
-            emit(i, close + 1, AttributeValue);
+            emitRun(i, close + 1, AttributeValue);
         } else {
-            emit(i, i + 1, Default);
+            emitRun(i, i + 1, Default);
             valueContent(i + 1, close);
-            emit(close, close + 1, Default);
+            emitRun(close, close + 1, Default);
         }
         return close + 1;
     }
@@ -303,7 +303,7 @@ private:
         }
         const int close = int(static_cast<const char *>(hit) - s);
         valueContent(i, close);
-        emit(close, close + 1, Default);
+        emitRun(close, close + 1, Default);
         state &= ~(QuoteDouble | QuoteSingle | LangAttr);
         return close + 1;
     }
@@ -314,17 +314,17 @@ private:
             return continuedValue(i);
         const char c = s[i];
         if (c == '>') {
-            emit(i, i + 1, Tag);
+            emitRun(i, i + 1, Tag);
             setContext((state & OpeningScript) ? ((state & LangVb) ? Vb : Js) : Text);
             return i + 1;
         }
         if (isSpace(c)) {
-            emit(i, i + 1, Default);
+            emitRun(i, i + 1, Default);
             return i + 1;
         }
         if (c == '=') {
             state |= AwaitValue;
-            emit(i, i + 1, Default);
+            emitRun(i, i + 1, Default);
             return i + 1;
         }
         if (c == '"' || c == '\'')
@@ -337,7 +337,7 @@ private:
             noteLanguage(value);
             state &= ~(AwaitValue | LangAttr);
             if (kw.values.contains(value))
-                emit(i, j, AttributeValue);
+                emitRun(i, j, AttributeValue);
             else
                 valueContent(i, j);
             return j;
@@ -347,20 +347,20 @@ private:
             while (j < end && (isAlnum(s[j]) || s[j] == '-' || s[j] == '_' || s[j] == ':'))
                 ++j;
             const QByteArrayView name = view(i, j);
-            emit(i, j, kw.attributes.contains(name) ? Attribute : Default);
+            emitRun(i, j, kw.attributes.contains(name) ? Attribute : Default);
             const bool chooses = (state & OpeningScript)
                 && ((j - i == 8 && startsWithNoCase(i, "language")) || (j - i == 4 && startsWithNoCase(i, "type")));
             state = chooses ? (state | LangAttr) : (state & ~LangAttr);
             return j;
         }
-        emit(i, i + 1, Default);
+        emitRun(i, i + 1, Default);
         return i + 1;
     }
 
     // "</script" ends either script language; the rest of that tag is ordinary markup.
     int closeScript(int i)
     {
-        emit(i, i + 8, Tag);
+        emitRun(i, i + 8, Tag);
         setContext(InTag);
         return i + 8;
     }
@@ -368,7 +368,7 @@ private:
     int lineComment(int i, quint8 style)
     {
         const int limit = scriptLimit(i);
-        emit(i, limit, style);
+        emitRun(i, limit, style);
         return limit;
     }
 
@@ -380,7 +380,7 @@ private:
         if (startsWith(i, "<!--") || startsWith(i, "//") || (startsWith(i, "-->") && onlySpaceBefore(i)))
             return lineComment(i, JsComment);
         if (startsWith(i, "/*")) {
-            emit(i, i + 2, JsComment);
+            emitRun(i, i + 2, JsComment);
             setContext(JsBlockComment);
             return i + 2;
         }
@@ -399,14 +399,14 @@ private:
                 }
             }
             j = qMin(j, end);
-            emit(i, j, JsString);
+            emitRun(i, j, JsString);
             return j;
         }
         if (isDigit(c)) {
             int j = i + 1;
             while (j < end && (isAlnum(s[j]) || s[j] == '.' || s[j] == '_'))
                 ++j;
-            emit(i, j, JsNumber);
+            emitRun(i, j, JsNumber);
             return j;
         }
         if (isAlpha(c) || c == '_' || c == '$') {
@@ -414,12 +414,12 @@ private:
             while (j < end && (isAlnum(s[j]) || s[j] == '_' || s[j] == '$'))
                 ++j;
             const QByteArrayView word = view(i, j);
-            emit(i, j, kw.jsReserved.contains(word) ? JsKeyword
+            emitRun(i, j, kw.jsReserved.contains(word) ? JsKeyword
                        : kw.jsMethods.contains(word) ? JsMethod
                                                      : JsIdentifier);
             return j;
         }
-        emit(i, i + 1, isOperator(c) ? JsSymbol : Default);
+        emitRun(i, i + 1, isOperator(c) ? JsSymbol : Default);
         return i + 1;
     }
 
@@ -428,12 +428,12 @@ private:
         const int limit = scriptLimit(i);
         for (int j = i; j + 1 < limit; ++j) {
             if (s[j] == '*' && s[j + 1] == '/') {
-                emit(i, j + 2, JsComment);
+                emitRun(i, j + 2, JsComment);
                 setContext(Js);
                 return j + 2;
             }
         }
-        emit(i, limit, JsComment);
+        emitRun(i, limit, JsComment);
         if (limit < end)
             setContext(Js);
         return limit;
@@ -461,14 +461,14 @@ private:
                     break;
                 ++j;
             }
-            emit(i, j, VbString);
+            emitRun(i, j, VbString);
             return j;
         }
         if (isDigit(c)) {
             int j = i + 1;
             while (j < end && (isAlnum(s[j]) || s[j] == '.'))
                 ++j;
-            emit(i, j, VbNumber);
+            emitRun(i, j, VbNumber);
             return j;
         }
         if (isAlpha(c) || c == '_') {
@@ -478,13 +478,13 @@ private:
             if (j - i == 3 && startsWithNoCase(i, "rem"))
                 return lineComment(i, VbComment);
             const QByteArrayView word = view(i, j);
-            emit(i, j, kw.vbKeywords.contains(word) ? VbKeyword
+            emitRun(i, j, kw.vbKeywords.contains(word) ? VbKeyword
                        : kw.vbFunctions.contains(word) ? VbFunction
                        : kw.vbMethods.contains(word)   ? VbMethod
                                                        : VbIdentifier);
             return j;
         }
-        emit(i, i + 1, (c != '.' && isOperator(c)) ? VbSymbol : Default);
+        emitRun(i, i + 1, (c != '.' && isOperator(c)) ? VbSymbol : Default);
         return i + 1;
     }
 };
