@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -589,6 +590,13 @@ private Q_SLOTS:
         QTest::keyClicks(body(), QStringLiteral("x'y"));
         QTest::keyClick(body(), '"');
         QCOMPARE(body()->contractText(), QStringLiteral("x'y\"\""));
+        // A quote composed with a dead key follows the same rule.
+        body()->setSelectionRange(0, 1);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\""));
+        QCoreApplication::sendEvent(body(), &composed);
+        QCOMPARE(body()->contractText(), QStringLiteral("\"x\"'y\"\""));
+        QCOMPARE(body()->selectedContractText(), QStringLiteral("x"));
     }
 
     void print_data()
