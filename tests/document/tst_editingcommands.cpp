@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(body()->contractText(), QStringLiteral("ab"));
     }
 
-    void copyAndCutWithoutSelectionDoNothing()
+    void clipboardCommandsWithNothingToActOnDoNothing()
     {
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         head()->setContractText(QStringLiteral("abc"));
@@ -179,6 +179,13 @@ private Q_SLOTS:
         }
         QCOMPARE(head()->contractText(), QStringLiteral("abc"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        QApplication::clipboard()->clear();
+        setSelection(head(), 0, 2);
+        action(QStringLiteral("MMNU_E_Paste"))->setEnabled(true);
+        action(QStringLiteral("MMNU_E_Paste"))->trigger();
+        QCOMPARE(head()->contractText(), QStringLiteral("abc"));
+        QCOMPARE(head()->selectedContractText(), QStringLiteral("ab"));
     }
 
     void indentByCode_data()
