@@ -1,6 +1,8 @@
 #include "app/HelpCommands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QToolButton>
 
@@ -16,14 +18,55 @@ QPointer<HelpViewer> g_viewer;
 constexpr int KeysTopic = 320;
 constexpr int BuiltInLibraryTopic = 400;
 constexpr int ElementsTopic = 497;
+
+void moveViewerTo(QWidget *parent)
+{
+    if (!g_viewer || g_viewer->parentWidget() == parent)
+        return;
+    const QRect geometry = g_viewer->geometry();
+    const bool visible = g_viewer->isVisible();
+    g_viewer->setParent(parent, Qt::Window);
+    g_viewer->setGeometry(geometry);
+    g_viewer->setVisible(visible);
+}
+
+// A modal dialog blocks every window but its own: while one is open the help window belongs to
+// it, so its "Pomoc" page can be read and followed, and returns to the main window after.
+class ModalGuest final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && g_viewer && g_viewer->parentWidget() == watched) {
+            watched->removeEventFilter(this);
+            moveViewerTo(g_owner);
+        }
+        return false;
+    }
+};
+
+ModalGuest *modalGuest()
+{
+    static QPointer<ModalGuest> guest;
+    if (!guest)
+        guest = new ModalGuest(qApp);
+    return guest;
+}
 } // namespace
 
 namespace Help {
 
 HelpViewer *viewer()
 {
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *parent = modal ? modal : g_owner.data();
     if (!g_viewer)
-        g_viewer = new HelpViewer(g_owner);
+        g_viewer = new HelpViewer(parent);
+    else
+        moveViewerTo(parent);
+    if (modal)
+        modal->installEventFilter(modalGuest());
     return g_viewer;
 }
 

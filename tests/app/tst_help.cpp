@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/CommandCatalogue.h"
@@ -196,6 +197,28 @@ private Q_SLOTS:
         help->click();
         QVERIFY(viewer());
         QCOMPARE(viewer()->currentPage(), QStringLiteral("naglowek_skryptu.html"));
+    }
+
+    void helpFromAModalDialogStaysUsable()
+    {
+        Help::openContents();
+        HelpViewer *opened = viewer();
+        QWidget *parentDuring = nullptr;
+        QString pageDuring;
+        QDialog dialog(window.get());
+        QPushButton *help = DialogButtons::help(&dialog, 640);
+        QTimer::singleShot(0, &dialog, [&] {
+            help->click();
+            parentDuring = Help::viewer()->parentWidget();
+            pageDuring = Help::viewer()->currentPage();
+            dialog.reject();
+        });
+        dialog.exec();
+        QCOMPARE(parentDuring, &dialog);
+        QCOMPARE(pageDuring, QStringLiteral("odnosnik.html"));
+        QCOMPARE(viewer(), opened); // the same window, back with the main window
+        QVERIFY(viewer()->isVisible());
+        QCOMPARE(viewer()->currentPage(), QStringLiteral("odnosnik.html"));
     }
 
     void indexSearch()
