@@ -26,7 +26,6 @@ QPushButton *commandButton(const char *name, const QString &caption, QWidget *pa
 FindDialog::FindDialog(EditorPane *pane, Mode mode, QWidget *parent)
     : QDialog(parent)
     , m_pane(pane)
-    , m_mode(mode)
 {
     const bool replace = mode == Mode::Replace;
     setObjectName(replace ? QStringLiteral("TZamienDlg") : QStringLiteral("TZnajdzDlg"));

@@ -33,7 +33,6 @@ private:
     void updateButtons();
 
     EditorPane *m_pane;
-    Mode m_mode;
     QLineEdit *m_find;
     QLineEdit *m_replace = nullptr;
     QCheckBox *m_wholeWord;
