@@ -1,0 +1,146 @@
+#include "document/EditingCommands.h"
+
+#include <QAction>
+
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "document/BookmarkCommands.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "document/PaneWatch.h"
+#include "document/PrintCommands.h"
+#include "document/QuoteRule.h"
+#include "document/SearchCommands.h"
+
+namespace {
+enum ClipCode { Undo = 10, Redo, Cut, Copy, Paste, SelectAll };
+enum IndentCode { Indent = 10, Unindent };
+
+void indentSelection(EditorPane *pane, bool in)
+{
+    int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
+    if (pane->hasSelectedText()) {
+        pane->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+        // A selection ending at the start of a line leaves that line alone.
+        if (indexTo == 0 && lineTo > lineFrom)
+            --lineTo;
+    } else {
+        pane->getCursorPosition(&lineFrom, &indexFrom);
+        lineTo = lineFrom;
+    }
+    pane->beginUndoAction();
+    for (int line = lineFrom; line <= lineTo; ++line) {
+        if (in)
+            pane->indent(line);
+        else
+            pane->unindent(line);
+    }
+    pane->endUndoAction();
+}
+} // namespace
+
+EditingCommands::EditingCommands(MainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+    , m_bookmarks(new BookmarkCommands(window))
+    , m_search(new SearchCommands(window))
+    , m_print(new PrintCommands(window))
+{
+    setObjectName(QStringLiteral("EditingCommands"));
+    m_wordWrap.get = [this] {
+        return m_window.panes().hasPanes() && m_window.panes().head()->wrapMode() != QsciScintilla::WrapNone;
+    };
+    m_wordWrap.set = [this](bool on) {
+        if (!m_window.panes().hasPanes())
+            return;
+        for (EditorPane *pane : {m_window.panes().head(), m_window.panes().body()})
+            pane->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    };
+
+    CommandTable &c = window.commands();
+    const auto clip = [this](QAction *sender) { PMNU_WklejClick(sender); };
+    for (const char *name : {"MMNU_E_Undo", "MMNU_E_REDO", "MMNU_E_Cut", "MMNU_E_Copy", "MMNU_E_Paste",
+                             "MMNU_E_SelectAll", "PMNU_Undo", "PMNU_Redo", "PMNU_Wytnij", "PMNU_Kopiuj",
+                             "PMNU_Wklej", "POP_E_SelectAll", "BTN_Undo", "BTN_Redo", "BTN_Wytnij",
+                             "BTN_Kopiuj", "BTN_Wklej"})
+        c.bind(QString::fromLatin1(name), clip);
+    const auto indent = [this](QAction *sender) { MMNU_E_IndentClick(sender); };
+    for (const char *name : {"MMNU_E_Indent", "MMNU_E_UnIndent", "Wcicie1", "Cofnijwcicie1"})
+        c.bind(QString::fromLatin1(name), indent);
+    for (const char *name : {"MMNU_E_WordWrap", "Wordwrap1", "BTN_Zawijanie"})
+        c.bind(QString::fromLatin1(name), [this](QAction *) { BTN_ZawijanieClick(); });
+
+    c.bind(QStringLiteral("MMNU_F_Find"), [this](QAction *) { m_search->find(); });
+    c.bind(QStringLiteral("MMNU_F_Replace"), [this](QAction *) { m_search->replace(); });
+    c.bind(QStringLiteral("MMNU_F_FindA"), [this](QAction *) { m_search->findAgain(); });
+    c.bind(QStringLiteral("MMNU_Search_Jump"), [this](QAction *) { m_search->jumpToLine(); });
+    c.bind(QStringLiteral("MMNU_P_PrintSettings"), [this](QAction *) { m_print->printerSetup(); });
+    c.bind(QStringLiteral("MMNU_P_Print"), [this](QAction *) { m_print->MMNU_P_PrintClick(); });
+
+    m_watch = new PaneWatch(window, [this](EditorPane *pane) { attach(pane); });
+}
+
+void EditingCommands::attach(EditorPane *pane)
+{
+    new QuoteRule(pane, [this](EditorPane *typed) { m_window.refreshPanes(typed); });
+    connect(pane, &EditorPane::gutterClicked, this,
+            [this, pane](int line) { m_bookmarks->Memo_GutterClick(pane, line); });
+}
+
+void EditingCommands::PMNU_WklejClick(QAction *sender)
+{
+    if (!m_window.panes().hasPanes())
+        return;
+    EditorPane *pane = m_window.panes().ruleB();
+    switch (CommandTable::tag(sender)) {
+    case Undo:
+        pane->undo();
+        break;
+    case Redo:
+        pane->redo();
+        break;
+    case Cut:
+        if (pane->hasSelectedText())
+            pane->cut();
+        break;
+    case Copy:
+        if (pane->hasSelectedText())
+            pane->copy();
+        break;
+    case Paste:
+        pane->paste();
+        break;
+    case SelectAll:
+        pane->selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void EditingCommands::MMNU_E_IndentClick(QAction *sender)
+{
+    if (!m_window.panes().hasPanes())
+        return;
+    const int code = CommandTable::tag(sender);
+    if (code == Indent || code == Unindent)
+        indentSelection(m_window.panes().ruleB(), code == Indent);
+}
+
+void EditingCommands::BTN_ZawijanieClick()
+{
+    if (!m_window.panes().hasPanes())
+        return;
+    const bool on = !m_wordWrap.get();
+    m_wordWrap.set(on);
+    m_window.commands().setChecked(
+        {QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"), QStringLiteral("Wordwrap1")}, on);
+}
+
+EditingCommands *InstallEditingCommands(MainWindow &window)
+{
+    if (auto *existing = window.findChild<EditingCommands *>(QStringLiteral("EditingCommands"),
+                                                             Qt::FindDirectChildrenOnly))
+        return existing;
+    return new EditingCommands(window);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+#include "document/TextSearch.h"
+
+class EditorPane;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The pane's find dialog and its find-and-replace dialog. It starts with the selected text (up to
+// 80 characters) or else the pane's remembered search text, and every search it makes becomes
+// the pane's remembered search text.
+class FindDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Mode { Find, Replace };
+    FindDialog(EditorPane *pane, Mode mode, QWidget *parent = nullptr);
+
+    // Each returns whether it found (or replaced) anything; a miss is reported in a box.
+    bool findNext();
+    bool replaceOne();
+    int replaceAll();
+
+    TextSearch::Options options() const;
+
+private:
+    bool selectionMatches() const;
+    void notFound();
+    void updateButtons();
+
+    EditorPane *m_pane;
+    QLineEdit *m_find;
+    QLineEdit *m_replace = nullptr;
+    QCheckBox *m_wholeWord;
+    QCheckBox *m_matchCase;
+    QRadioButton *m_up = nullptr;
+    QPushButton *m_findButton;
+    QPushButton *m_replaceButton = nullptr;
+    QPushButton *m_replaceAllButton = nullptr;
+};
