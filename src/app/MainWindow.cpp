@@ -28,7 +28,10 @@
 #include "app/StatusPanels.h"
 #include "app/ViewCommands.h"
 #include "app/WindowSettings.h"
+#include "app/HelpCommands.h"
 #include "document/DocumentCommands.h"
+#include "document/EditingCommands.h"
+#include "document/PrintCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/WordChars.h"
@@ -92,6 +95,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_userLibrary = InstallUserLibrary(*this);
     InstallWizards(*this);
     InstallBuiltinLibrary(*this);
+    EditingCommands *editing = InstallEditingCommands(*this);
+    // Word wrap and the print background live in the shared editor settings.
+    editing->setWordWrap({[this] { return m_panes->hasPanes() && m_panes->head()->wrapMode() != QsciScintilla::WrapNone; },
+                          [this](bool on) { m_scheme->setWordWrap(on); }});
+    editing->print().setBackground([this](QRgb color) { m_scheme->setDefaultBackground(color); });
+    InstallHelp(*this);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);

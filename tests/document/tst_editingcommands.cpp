@@ -23,6 +23,7 @@
 #include "app/StatusPanels.h"
 #include "document/EditingCommands.h"
 #include "document/EditorPane.h"
+#include "highlight/JScriptParser.h"
 #include "document/FindDialog.h"
 #include "document/PaneRules.h"
 #include "document/PrintCommands.h"
@@ -82,6 +83,13 @@ class TestEditingCommands : public QObject
     }
 
 private Q_SLOTS:
+    // The background a pane shows: its highlighting's default style.
+    QColor paperOf(EditorPane *pane) const
+    {
+        const long bgr = pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, 0);
+        return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+    }
+
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
@@ -214,6 +222,9 @@ private Q_SLOTS:
         QFETCH(int, selEnd);
         QFETCH(QString, expected);
         for (EditorPane *p : {head(), body()}) {
+            // One step of one tab, whatever the editor settings say.
+            p->setIndentationsUseTabs(true);
+            p->setIndentationWidth(0);
             p->setContractText(text);
             p->setSelectionRange(selStart, selEnd);
         }
@@ -638,8 +649,7 @@ private Q_SLOTS:
             many << QStringLiteral("document.write(\"line %1\");").arg(i);
         body()->setContractText(many.join(QStringLiteral("\r\n")));
         const QColor navy(0, 0, 128);
-        head()->setPaper(navy);
-        body()->setPaper(navy);
+        window->scheme().setDefaultBackground(navy.rgb());
         focusFor(focus);
         dialogs->confirmAnswers.enqueue(Answer(answer));
 
@@ -651,8 +661,8 @@ private Q_SLOTS:
         QCOMPARE(choices, printed ? 1 : 0);
         QCOMPARE(QFile::exists(pdf), printed);
         const QColor expected = printed ? QColor(Qt::white) : navy;
-        QCOMPARE(head()->paper(), expected);
-        QCOMPARE(body()->paper(), expected);
+        QCOMPARE(paperOf(head()), expected);
+        QCOMPARE(paperOf(body()), expected);
         if (printed) {
             QFile f(pdf);
             QVERIFY(f.open(QIODevice::ReadOnly));
