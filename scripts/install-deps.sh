@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkgconf
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-webengine-dev libqt6webenginecore6-bin qt6-webengine-dev-tools
   libqt6opengl6-dev libgl1-mesa-dev
   libqscintilla2-qt6-dev

@@ -73,13 +73,13 @@ LibraryPages::LibraryPages(QWidget *parent)
     : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PGC_Lib"));
-    setIconSize(QSize(16, 16));
+    setIconSize(QSize(14, 14));
     setUsesScrollButtons(true);
     tabBar()->setElideMode(Qt::ElideNone);
     // Three captioned tabs must fit the design width of the page control.
-    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
     QFont small = tabBar()->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     tabBar()->setFont(small);
     setMinimumWidth(120);
 
