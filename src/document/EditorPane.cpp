@@ -407,38 +407,39 @@ void EditorPane::mouseDoubleClickEvent(QMouseEvent *event)
     setSelectionRange(lineStart + b, lineStart + e);
 }
 
+bool EditorPane::isTreeDrag(const QDropEvent *event) const
+{
+    return event->source() && event->source() != this && event->source()->inherits("QTreeView");
+}
+
+// Drags from the library and reference trees are the owner's business, text drags Scintilla's.
+bool EditorPane::handleTreeDrag(QDragMoveEvent *event)
+{
+    if (!m_dropAccept || !isTreeDrag(event))
+        return false;
+    Q_EMIT dragOverPane();
+    if (m_dropAccept(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return true;
+}
+
 void EditorPane::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_dropAccept && event->source() && event->source() != this
-        && event->source()->inherits("QTreeView")) {
-        Q_EMIT dragOverPane();
-        if (m_dropAccept(event->source()))
-            event->acceptProposedAction();
-        else
-            event->ignore();
-        return;
-    }
-    QsciScintilla::dragEnterEvent(event);
+    if (!handleTreeDrag(event))
+        QsciScintilla::dragEnterEvent(event);
 }
 
 void EditorPane::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_dropAccept && event->source() && event->source() != this
-        && event->source()->inherits("QTreeView")) {
-        Q_EMIT dragOverPane();
-        if (m_dropAccept(event->source()))
-            event->acceptProposedAction();
-        else
-            event->ignore();
-        return;
-    }
-    QsciScintilla::dragMoveEvent(event);
+    if (!handleTreeDrag(event))
+        QsciScintilla::dragMoveEvent(event);
 }
 
 void EditorPane::dropEvent(QDropEvent *event)
 {
-    if (m_dropAction && event->source() && event->source() != this
-        && event->source()->inherits("QTreeView")) {
+    if (m_dropAction && isTreeDrag(event)) {
         event->acceptProposedAction();
         m_dropAction(event->source());
         return;

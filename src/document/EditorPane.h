@@ -89,6 +89,8 @@ protected:
 
 private:
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    bool isTreeDrag(const QDropEvent *event) const;
+    bool handleTreeDrag(QDragMoveEvent *event);
     int lineStartPos(int line0) const;
     bool moveByWord(QKeyEvent *event);
     int wordStartBefore(int pos) const;
