@@ -78,10 +78,8 @@ QStringList ListSiblings(const QString &folder)
         const qint64 pid = f.fileName().mid(prefix.size()).toLongLong(&ok);
         if (!ok || !alive(pid))
             continue;
-        QDateTime created = f.fileTime(QFile::FileBirthTime);
-        if (!created.isValid())
-            created = f.lastModified();
-        entries.append({f.absoluteFilePath(), created, pid});
+        // A socket file is stamped when its server starts listening and never written after.
+        entries.append({f.absoluteFilePath(), f.lastModified(), pid});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.created != b.created ? a.created < b.created : a.pid < b.pid;
