@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -22,6 +23,26 @@ QToolButton *barButton(const char *name, const QString &hint, const char *icon, 
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+// Windows the previewed page opens (window.open, links with a target) become windows of their
+// own, as in a browser, and close when their script asks.
+class PreviewView : public QWebEngineView
+{
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
+    {
+        auto *popup = new PreviewView;
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->setObjectName(QStringLiteral("PreviewPopup"));
+        connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
+        popup->resize(640, 480);
+        popup->show();
+        return popup;
+    }
+};
 
 } // namespace
 
@@ -63,7 +84,7 @@ PreviewPane::PreviewPane(QWidget *page)
     for (QToolButton *b : {back, forward, stop, refresh})
         barLayout->addWidget(b);
 
-    m_view = new QWebEngineView(this);
+    m_view = new PreviewView(this);
     m_view->setObjectName(QStringLiteral("WebBrowser1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -199,6 +199,26 @@ private Q_SLOTS:
         QVERIFY(menusEnabled());
     }
 
+    // A window the page opens appears as a window of its own and goes when its script closes it
+    // (called by name: a call of close in the text would be refused).
+    void pageOpensWindow()
+    {
+        setPanes(QString(), QStringLiteral("<SCRIPT>setTimeout(function () {\r\n"
+                                           "var w = window.open('', 'okno');\r\n"
+                                           "setTimeout(function () { w['close'](); }, 300); }, 300);</SCRIPT>"));
+        action("POP_Podglad")->trigger();
+        if (!waitForPage(preview()->pane()->view()))
+            QSKIP("the browser engine does not run in this environment");
+        const auto popups = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += w->objectName() == QLatin1String("PreviewPopup") && w->isVisible();
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(popups(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(popups(), 0, 10000);
+    }
+
     // Choosing the page by hand previews the panes; each preview replaces the file.
     void pageChosenByHand()
     {
