@@ -34,7 +34,9 @@ public:
 protected:
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
     {
-        auto *popup = new PreviewView;
+        // Owned by the main window: they go with it and never keep the program running alone.
+        auto *popup = new PreviewView(window());
+        popup->setWindowFlag(Qt::Window);
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setObjectName(QStringLiteral("PreviewPopup"));
         connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);

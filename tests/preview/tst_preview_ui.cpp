@@ -22,6 +22,8 @@
 #include "platform/AppFolders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextCodec.h"
+#include "app/LibraryPages.h"
+#include "library/user/UserLibraryPanel.h"
 #include "preview/HandOffCommands.h"
 #include "preview/LocalSocketSibling.h"
 #include "preview/PreviewCommands.h"
@@ -80,6 +82,21 @@ private:
     QString m_path;
 };
 
+// Sibling windows for tests: records what each was sent.
+class FakeSiblings final : public SiblingTransport
+{
+public:
+    QStringList running;
+    QList<std::pair<QString, SiblingLink::Message>> sent;
+
+    QStringList windows() override { return running; }
+    bool send(const QString &window, const SiblingLink::Message &message) override
+    {
+        sent.append({window, message});
+        return true;
+    }
+};
+
 } // namespace
 
 class TestPreviewUi : public QObject
@@ -112,9 +129,12 @@ class TestPreviewUi : public QObject
         store.sync();
     }
 
-    void openWindow()
+    // The user library panel, when given, joins the window before the preview is installed.
+    void openWindow(const std::function<void(MainWindow &)> &beforeInstall = {})
     {
         window = std::make_unique<MainWindow>();
+        if (beforeInstall)
+            beforeInstall(*window);
         InstallPreview(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -278,6 +298,88 @@ private Q_SLOTS:
         QVERIFY(previewInFront());
         QVERIFY(!menusEnabled());
         QVERIFY(!QFile::exists(previewFile()));
+    }
+
+    // A library command takes the script of the library whose tree has the focus; when the
+    // generator refuses, nothing is opened or handed over.
+    void librarySourceByFocus_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("default browser") << QStringLiteral("POP_PRev_System") << true;
+        QTest::newRow("default browser, refused") << QStringLiteral("POP_PRev_System") << false;
+        QTest::newRow("hand-off") << QStringLiteral("PMNU_Mod_Bibl") << true;
+        QTest::newRow("hand-off, refused") << QStringLiteral("PMNU_Mod_Bibl") << false;
+    }
+    void librarySourceByFocus()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, generated);
+        setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
+        const QString handOff = AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp");
+        QFile::remove(handOff);
+        auto fake = std::make_unique<FakeSiblings>();
+        FakeSiblings *siblings = fake.get();
+        siblings->running = {QStringLiteral("a"), QStringLiteral("b")};
+        HandOffCommandsOf(*window)->setTransport(std::move(fake));
+        int generations = 0;
+        SetBuiltInScriptSource(*window, [&generations, generated] {
+            ++generations;
+            return generated ? std::optional(ScriptFragments{QStringLiteral("lh"), QStringLiteral("lb")}) : std::nullopt;
+        });
+        setPanes(QStringLiteral("ph"), QStringLiteral("pb"));
+        fillBuiltInTree(4);
+        window->findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"))->setFocus();
+        window->commands().action(command)->trigger();
+        QCOMPARE(generations, 1);
+        QVERIFY(dialogs->asked.isEmpty());
+        const bool browser = command == QLatin1String("POP_PRev_System");
+        QCOMPARE(shell->opened, browser && generated ? QStringList{previewFile()} : QStringList());
+        QCOMPARE(QFile::exists(previewFile()), browser && generated);
+        QCOMPARE(siblings->sent.size(), !browser && generated ? 1 : 0);
+        if (browser && generated)
+            QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("lh"), QStringLiteral("lb")));
+        if (!browser && generated) {
+            QCOMPARE(siblings->sent[0].first, QStringLiteral("b"));
+            QCOMPARE(siblings->sent[0].second, (SiblingLink::Message{1146, handOff, 0}));
+            QCOMPARE(readAll(handOff), QByteArray("<!-- Do head -->\r\nlh\r\n<!-- Do body -->\r\nlb"));
+        }
+    }
+
+    // The user library's preview, asked for by its panel, warns in its own words.
+    void userScriptPreview_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("shown") << QStringLiteral("<B>moje</B>") << false;
+        QTest::newRow("refused") << QStringLiteral("<A HREF=\"javascript:self.close()\">x</A>") << true;
+    }
+    void userScriptPreview()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, refused);
+        cleanup();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        shell = std::make_unique<FakeShellOpener>();
+        UserLibraryIo io;
+        io.readScript = [body](const QString &, ScriptFragments &out, QString *) {
+            out = {QStringLiteral("uh"), body};
+            return true;
+        };
+        UserLibraryPanel *panel = nullptr;
+        openWindow([&](MainWindow &w) {
+            panel = new UserLibraryPanel(dir.path() + u'/', io, &w);
+            w.libraryPages()->setUserPanel(panel);
+        });
+        Q_EMIT panel->previewScriptRequested(dir.filePath(QStringLiteral("moj.js")));
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("uh"), body));
+        QCOMPARE(previewInFront(), !refused);
+        if (refused) {
+            QCOMPARE(dialogs->asked.size(), 1);
+            QCOMPARE(dialogs->asked[0].text, QStringLiteral("Ten skrypt powinien być oglądany przy użyciu zewnętrznej przeglądarki!"));
+        } else {
+            QVERIFY(dialogs->asked.isEmpty());
+        }
     }
 
     void browserItems_data()
