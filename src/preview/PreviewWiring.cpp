@@ -94,8 +94,15 @@ void showBrowserItems(MainWindow &window)
             }
         }
     }
-    if (QAction *a = c.action(QStringLiteral("POP_PRev_System")))
-        a->setVisible(HasDefaultHtmlHandler());
+    // Asking the desktop costs a process start: done when the menu is first opened, not at start-up.
+    QAction *system = c.action(QStringLiteral("POP_PRev_System"));
+    if (QMenu *menu = c.menu(QStringLiteral("Pop_Prev")); menu && system) {
+        QObject::connect(menu, &QMenu::aboutToShow, system, [system, asked = false]() mutable {
+            if (!asked)
+                system->setVisible(HasDefaultHtmlHandler());
+            asked = true;
+        });
+    }
 }
 
 } // namespace
