@@ -19,6 +19,4 @@ public:
     virtual void disconnect() = 0;
     // Starts the browser minimised and without activating it; true when it started.
     virtual bool startProgram(const QString &program) = 0;
-    // The data format the conversation reported; 1 (text) when none.
-    virtual int format() const { return 1; }
 };
