@@ -1,13 +1,16 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -174,6 +177,10 @@ class TestPreviewUi : public QObject
 private Q_SLOTS:
     void init()
     {
+        // Sockets left by stand-ins killed earlier: a reused process number must not revive one.
+        const QDir run(AppFolders::privateTempFolder());
+        for (const QString &name : run.entryList({QStringLiteral("TMainFormx-*")}, QDir::System | QDir::Files))
+            QFile::remove(run.filePath(name));
         setAppPaths({}, {}, {});
         QFile::remove(previewFile());
         dialogs = std::make_unique<ScriptedDialogs>();
@@ -237,6 +244,28 @@ private Q_SLOTS:
         };
         QTRY_COMPARE_WITH_TIMEOUT(popups(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(popups(), 0, 10000);
+    }
+
+    // The page's own alert shows as a message box of the program, as in a browser.
+    void pageAlert()
+    {
+        setPanes(QString(), QStringLiteral("<B>x</B>"));
+        action("POP_Podglad")->trigger();
+        QWebEngineView *view = preview()->pane()->view();
+        if (!waitForPage(view))
+            QSKIP("the browser engine does not run in this environment");
+        // The box runs its own event loop: it is read and closed from inside that loop.
+        QString shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        closer.start(50);
+        view->page()->runJavaScript(QStringLiteral("alert('Komunikat strony')"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.contains(QStringLiteral("Komunikat strony")), 10000);
     }
 
     // Choosing the page by hand previews the panes; each preview replaces the file.
