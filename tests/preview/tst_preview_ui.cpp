@@ -220,6 +220,11 @@ private Q_SLOTS:
             QSKIP("the browser engine does not run in this environment");
         QCOMPARE(view->url(), QUrl::fromLocalFile(previewFile()));
         QCOMPARE(bodyText(view).trimmed(), QStringLiteral("gęślą jaźń"));
+        // The same file again: the pane shows the new page, not the one it had.
+        setPanes(QString(), QStringLiteral("drugi"));
+        action("Podgld1")->trigger();
+        QVERIFY(waitForPage(view));
+        QCOMPARE(bodyText(view).trimmed(), QStringLiteral("drugi"));
 
         window->commands().action(QStringLiteral("Showeditortab1"))->trigger();
         QVERIFY(!previewInFront());
