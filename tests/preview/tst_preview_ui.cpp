@@ -575,6 +575,30 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp")));
     }
 
+    // A hand-off folder that cannot be made: its error, then the write's, and nothing is sent.
+    void handOffFolderBlocked()
+    {
+        setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
+        const QString folder = QDir::cleanPath(AppFolders::handOffFolder());
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto fake = std::make_unique<FakeSiblings>();
+        FakeSiblings *siblings = fake.get();
+        siblings->running = {QStringLiteral("a")};
+        HandOffCommandsOf(*window)->setTransport(std::move(fake));
+        action("PPMU_Mod_Edytor")->trigger();
+        QFile::remove(folder);
+        QCOMPARE(dialogs->asked.size(), 2);
+        QCOMPARE(dialogs->asked[0].icon, Icon::Error);
+        QCOMPARE(dialogs->asked[0].caption, QStringLiteral("BŁĄD!"));
+        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Nie można utworzyć katalogu tymczasowego \"%1\"!").arg(folder));
+        QCOMPARE(dialogs->asked[1].icon, Icon::Error);
+        QVERIFY(dialogs->asked[1].text.contains(QStringLiteral("~mod$30j.tmp")));
+        QVERIFY(siblings->sent.isEmpty());
+    }
+
     void handOffLibraryNeedsFocus()
     {
         setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
