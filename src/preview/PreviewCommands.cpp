@@ -1,0 +1,206 @@
+#include "preview/PreviewCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "platform/DialogService.h"
+#include "platform/SettingsStore.h"
+#include "platform/ShellOpen.h"
+#include "preview/PreviewPage.h"
+#include "preview/PreviewPane.h"
+#include "preview/ProcBrowserRemote.h"
+#include "preview/WwwDde.h"
+
+namespace {
+
+const QStringList EditingMenus = {QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"),
+                                  QStringLiteral("MMNU_Tools"), QStringLiteral("MMNU_HTML")};
+
+QString browserProgram(QAction *sender)
+{
+    const QString key = CommandTable::tag(sender) == 2 ? QStringLiteral("Netscape.exe") : QStringLiteral("IEXPLORE.EXE");
+    return SettingsStore().appPath(key);
+}
+
+} // namespace
+
+QString PreviewCommands::refusalText()
+{
+    return QStringLiteral("Ten skrypt powinien być oglądany przy pomocy zewnętrznej przeglądarki!");
+}
+
+QString PreviewCommands::userRefusalText()
+{
+    return QStringLiteral("Ten skrypt powinien być oglądany przy użyciu zewnętrznej przeglądarki!");
+}
+
+PreviewCommands::PreviewCommands(MainWindow &window, ScriptSources &sources)
+    : QObject(&window)
+    , m_window(window)
+    , m_sources(sources)
+{
+    setObjectName(QStringLiteral("PreviewCommands"));
+    setBrowserTransport(std::make_unique<ProcBrowserRemote>());
+}
+
+PreviewCommands::~PreviewCommands() = default;
+
+void PreviewCommands::setBrowserTransport(std::unique_ptr<BrowserRemoteTransport> transport)
+{
+    m_dde.reset();
+    m_transport = std::move(transport);
+    m_dde = std::make_unique<TWwwDde>(*m_transport);
+    m_dde->setBusyHook([](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    m_dde->setErrorHook([](const QString &text) { ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), text); });
+}
+
+QWidget *PreviewCommands::previewPage() const
+{
+    return m_window.mainBook()->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
+}
+
+void PreviewCommands::createPane()
+{
+    if (m_paneTried)
+        return;
+    m_paneTried = true;
+    QWidget *page = previewPage();
+    if (!page)
+        return;
+    m_pane = PreviewPane::create(page);
+    if (m_pane)
+        m_window.mainBook()->setTabVisible(m_window.mainBook()->indexOf(page), true);
+}
+
+PreviewPane *PreviewCommands::pane() const
+{
+    return m_pane;
+}
+
+bool PreviewCommands::previewAvailable() const
+{
+    QWidget *page = previewPage();
+    return m_pane && page && m_window.mainBook()->isTabVisible(m_window.mainBook()->indexOf(page));
+}
+
+void PreviewCommands::showPreviewPage()
+{
+    // The window previews the panes whenever its page comes to the front; here the caller
+    // decides what the page shows.
+    m_switching = true;
+    m_window.mainBook()->setCurrentWidget(previewPage());
+    m_switching = false;
+    for (const QString &name : EditingMenus)
+        if (QMenu *menu = m_window.commands().menu(name))
+            menu->menuAction()->setEnabled(false);
+}
+
+QString PreviewCommands::writePage(const ScriptFragments &script) const
+{
+    QString error;
+    const QString path = PreviewPage::WriteFile(script, &error);
+    // A failed write is reported: otherwise the previous page would pass for this script.
+    if (path.isEmpty())
+        ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
+    return path;
+}
+
+void PreviewCommands::showInPane(const ScriptFragments &script, const QString &refusal)
+{
+    const QString path = writePage(script);
+    if (path.isEmpty())
+        return;
+    if (PreviewPage::RefusesInternalPane(script, m_sources.exitScriptSelected())) {
+        ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), refusal);
+        m_window.ShowEditorPage();
+        return;
+    }
+    if (m_pane)
+        m_pane->navigate(path);
+}
+
+void PreviewCommands::POP_PodgladClick()
+{
+    if (m_switching)
+        return;
+    if (!previewAvailable()) {
+        openInDefaultBrowser(m_sources.panes());
+        return;
+    }
+    showPreviewPage();
+    showInPane(m_sources.panes(), refusalText());
+}
+
+void PreviewCommands::previewLibraryScript(const Generator &generate, const QString &refusal)
+{
+    if (!previewAvailable()) {
+        Przycisk_OKClick();
+        return;
+    }
+    showPreviewPage();
+    const std::optional<ScriptFragments> script = generate ? generate() : std::nullopt;
+    if (script)
+        showInPane(*script, refusal);
+}
+
+void PreviewCommands::openInDefaultBrowser(const ScriptFragments &script)
+{
+    const QString path = writePage(script);
+    if (path.isEmpty())
+        return;
+    const int code = ShellOpen(path);
+    if (code != 0)
+        ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"),
+                   QStringLiteral("Nie można uruchomić domyślnej przeglądarki - kod błędu %1").arg(code));
+}
+
+void PreviewCommands::Przycisk_OKClick()
+{
+    openInDefaultBrowser(m_sources.panes());
+}
+
+std::optional<ScriptFragments> PreviewCommands::librarySourceOrPanes() const
+{
+    const ScriptSources::Source source = m_sources.focused();
+    if (source == ScriptSources::Source::None)
+        return m_sources.panes();
+    return m_sources.generate(source);
+}
+
+void PreviewCommands::POP_PRev_SystemClick()
+{
+    if (const std::optional<ScriptFragments> script = librarySourceOrPanes())
+        openInDefaultBrowser(*script);
+}
+
+void PreviewCommands::openInRemoteBrowser(const QString &program, const ScriptFragments &script)
+{
+    m_dde->setServiceApplication(program);
+    m_dde->Activate();
+    const QString path = writePage(script);
+    if (path.isEmpty())
+        return;
+    if (!m_dde->OpenURL(PreviewPage::FileUrl(path)))
+        ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), QStringLiteral("Nie można uruchomić przeglądarki!"));
+}
+
+void PreviewCommands::PMNU_Prev_MSIEClick(QAction *sender)
+{
+    const QString program = browserProgram(sender);
+    if (const std::optional<ScriptFragments> script = librarySourceOrPanes())
+        openInRemoteBrowser(program, *script);
+}
+
+void PreviewCommands::POP_Prev_Ed_MsieClick(QAction *sender)
+{
+    openInRemoteBrowser(browserProgram(sender), m_sources.panes());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "document/ScriptFragments.h"
+#include "preview/ScriptSources.h"
+
+class BrowserRemoteTransport;
+class MainWindow;
+class PreviewPane;
+class QAction;
+class TWwwDde;
+
+// The preview commands: the script of the panes or of a library shown on the "Podgląd" page,
+// in the default browser or in a browser driven over its remote control.
+class PreviewCommands : public QObject
+{
+    Q_OBJECT
+public:
+    using Generator = ScriptSources::Generator;
+
+    // The refusal warnings: the panes' and built-in previews say "pomocy", the user library's "użyciu".
+    static QString refusalText();
+    static QString userRefusalText();
+
+    PreviewCommands(MainWindow &window, ScriptSources &sources);
+    ~PreviewCommands() override;
+
+    // Creates the browser pane on TAB_Preview and shows that page when it could be made.
+    void createPane();
+    PreviewPane *pane() const;
+    // The "Podgląd" page exists (its tab is shown).
+    bool previewAvailable() const;
+
+    TWwwDde &dde() const { return *m_dde; }
+    void setBrowserTransport(std::unique_ptr<BrowserRemoteTransport> transport);
+
+    void POP_PodgladClick();
+    void Przycisk_OKClick(); // also POP_Prev_Ed_System
+    void POP_PRev_SystemClick();
+    void PMNU_Prev_MSIEClick(QAction *sender);
+    void POP_Prev_Ed_MsieClick(QAction *sender);
+
+    // A library script on the "Podgląd" page (the editor's script in the default browser when
+    // the page does not exist). The generator runs after the page has come to the front.
+    void previewLibraryScript(const Generator &generate, const QString &refusal);
+
+private:
+    void showPreviewPage();
+    void showInPane(const ScriptFragments &script, const QString &refusal);
+    void openInDefaultBrowser(const ScriptFragments &script);
+    void openInRemoteBrowser(const QString &program, const ScriptFragments &script);
+    std::optional<ScriptFragments> librarySourceOrPanes() const;
+    QString writePage(const ScriptFragments &script) const;
+    QWidget *previewPage() const;
+
+    MainWindow &m_window;
+    ScriptSources &m_sources;
+    QPointer<PreviewPane> m_pane;
+    std::unique_ptr<BrowserRemoteTransport> m_transport;
+    std::unique_ptr<TWwwDde> m_dde;
+    bool m_paneTried = false;
+    bool m_switching = false;
+};

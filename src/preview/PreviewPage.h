@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "document/ScriptFragments.h"
+
+// The page a script is previewed in and the file it is written to.
+namespace PreviewPage {
+
+// "<HTML><HEAD>" + head + "</HEAD><BODY>" + body + "</BODY></HTML>", nothing added.
+QString PageText(const ScriptFragments &script);
+
+// True when the script would close the browser window it runs in ("close(" in either
+// fragment, any letter case), or when the built-in exit script is the one selected.
+bool RefusesInternalPane(const ScriptFragments &script, bool exitScriptSelected);
+
+// prev.html in the private temporary folder; empty (with *error) when that folder is unusable.
+QString FilePath(QString *error = nullptr);
+
+// Writes the page into prev.html atomically, as UTF-8 with a byte-order mark: the page declares
+// no character set, and the mark is what makes every browser read Polish letters right.
+// Returns the file's path, or empty with *error set.
+QString WriteFile(const ScriptFragments &script, QString *error = nullptr);
+QString WriteFileTo(const QString &path, const ScriptFragments &script, QString *error = nullptr);
+
+// The address a browser is given for a local file: "file:///...", percent-encoded.
+QString FileUrl(const QString &path);
+
+} // namespace PreviewPage

@@ -1,0 +1,135 @@
+#include "preview/PreviewPane.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+QToolButton *barButton(const char *name, const QString &hint, const char *icon, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Windows the previewed page opens (window.open, links with a target) become windows of their
+// own, as in a browser, and close when their script asks.
+class PreviewView : public QWebEngineView
+{
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
+    {
+        // Owned by the main window: they go with it and never keep the program running alone.
+        auto *popup = new PreviewView(window());
+        popup->setWindowFlag(Qt::Window);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->setObjectName(QStringLiteral("PreviewPopup"));
+        connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
+        popup->resize(640, 480);
+        popup->show();
+        return popup;
+    }
+};
+
+} // namespace
+
+bool PreviewPane::engineInstalled()
+{
+    QString process = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (process.isEmpty())
+        process = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/QtWebEngineProcess");
+    return QFileInfo(process).isExecutable();
+}
+
+PreviewPane *PreviewPane::create(QWidget *page)
+{
+    if (!engineInstalled())
+        return nullptr;
+    auto *pane = new PreviewPane(page);
+    auto *layout = page->layout() ? page->layout() : new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pane);
+    return pane;
+}
+
+PreviewPane::PreviewPane(QWidget *page)
+    : QWidget(page)
+{
+    setObjectName(QStringLiteral("PNL_IE"));
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("PNL_IE_Bar"));
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 2, 2, 2);
+    barLayout->setSpacing(2);
+    m_url = new QLineEdit(bar);
+    m_url->setObjectName(QStringLiteral("EDT_IE_URL"));
+    QToolButton *back = barButton("BTN_IE_BAck", QStringLiteral("W tył"), "wstecz", bar);
+    QToolButton *forward = barButton("ToolbarButton973", QStringLiteral("Naprzód"), "naprzod", bar);
+    QToolButton *stop = barButton("BTN_IE_Stop", QStringLiteral("Stop"), "stop", bar);
+    QToolButton *refresh = barButton("BTN_IE_Refresh", QStringLiteral("Odśwież"), "odswiez", bar);
+    barLayout->addWidget(m_url, 1);
+    for (QToolButton *b : {back, forward, stop, refresh})
+        barLayout->addWidget(b);
+
+    m_view = new PreviewView(this);
+    m_view->setObjectName(QStringLiteral("WebBrowser1"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_view, 1);
+
+    connect(back, &QToolButton::clicked, this, &PreviewPane::BTN_IE_BAckClick);
+    connect(forward, &QToolButton::clicked, this, &PreviewPane::ToolbarButton973Click);
+    connect(stop, &QToolButton::clicked, this, &PreviewPane::BTN_IE_StopClick);
+    connect(refresh, &QToolButton::clicked, this, &PreviewPane::BTN_IE_RefreshClick);
+    connect(m_url, &QLineEdit::returnPressed, this, &PreviewPane::EDT_IE_URLKeyDown);
+}
+
+void PreviewPane::navigate(const QString &filePath)
+{
+    m_view->load(QUrl::fromLocalFile(filePath));
+}
+
+// Going back or forward without history does nothing, as the engine already ensures.
+void PreviewPane::BTN_IE_BAckClick()
+{
+    m_view->back();
+}
+
+void PreviewPane::ToolbarButton973Click()
+{
+    m_view->forward();
+}
+
+void PreviewPane::BTN_IE_StopClick()
+{
+    m_view->stop();
+}
+
+void PreviewPane::BTN_IE_RefreshClick()
+{
+    m_view->reload();
+}
+
+void PreviewPane::EDT_IE_URLKeyDown()
+{
+    const QString text = m_url->text().trimmed();
+    if (!text.isEmpty())
+        m_view->load(QUrl::fromUserInput(text, QString(), QUrl::AssumeLocalFile));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QWebEngineView;
+
+// The browser pane of the "Podgląd" page: the address bar EDT_IE_URL with back, forward, stop
+// and refresh above the web view.
+class PreviewPane : public QWidget
+{
+    Q_OBJECT
+public:
+    // Fills the page; nothing when the browser engine is not installed.
+    static PreviewPane *create(QWidget *page);
+
+    QWebEngineView *view() const { return m_view; }
+    void navigate(const QString &filePath);
+
+    void BTN_IE_BAckClick();
+    void ToolbarButton973Click();
+    void BTN_IE_StopClick();
+    void BTN_IE_RefreshClick();
+    void EDT_IE_URLKeyDown();
+
+    static bool engineInstalled();
+
+private:
+    explicit PreviewPane(QWidget *page);
+
+    QLineEdit *m_url;
+    QWebEngineView *m_view;
+};

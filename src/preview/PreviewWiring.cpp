@@ -1,0 +1,191 @@
+#include "preview/PreviewWiring.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "library/user/UserLibraryPanel.h"
+#include "platform/SettingsStore.h"
+#include "preview/DesktopHtmlHandler.h"
+#include "preview/HandOffCommands.h"
+#include "preview/PreviewCommands.h"
+#include "preview/ScriptSources.h"
+
+namespace {
+
+// Owns the script sources and creates the browser pane at the window's first show.
+class PreviewHub : public QObject
+{
+public:
+    explicit PreviewHub(MainWindow &window)
+        : QObject(&window)
+        , sources(window)
+        , preview(new PreviewCommands(window, sources))
+        , handOff(new HandOffCommands(window, sources))
+    {
+        setObjectName(QStringLiteral("PreviewHub"));
+        if (window.isVisible())
+            preview->createPane();
+        else
+            window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            preview->createPane();
+        }
+        return false;
+    }
+
+    ScriptSources sources;
+    PreviewCommands *preview;
+    HandOffCommands *handOff;
+};
+
+PreviewHub *hubOf(const MainWindow &window)
+{
+    // The hub has no meta-object of its own: found by its name, which nothing else carries.
+    return static_cast<PreviewHub *>(
+        window.findChild<QObject *>(QStringLiteral("PreviewHub"), Qt::FindDirectChildrenOnly));
+}
+
+// Hints of the preview and hand-off items as the user should read them.
+const struct {
+    const char *name;
+    const char *hint;
+} Hints[] = {
+    {"POP_Prev_Ed_System", "Podgląd w domyślnej przeglądarce systemowej"},
+    {"POP_PRev_System", "Podgląd w domyślnej przeglądarce systemowej"},
+    {"POP_Prev_Ed_Msie", "Podgląd przy użyciu MS Internet Explorera"},
+    {"PMNU_Prev_MSIE", "Podgląd przy użyciu MS Internet Explorera"},
+    {"POP_Prev_Ed_NN", "Podgląd przy użyciu Netscape Navigatora"},
+    {"PMNU_Prev_NN", "Podgląd przy użyciu Netscape Navigatora"},
+    {"PPMU_Mod_Edytor", "Wstawia do Modrzyka skrypt z edytora"},
+    {"PMNU_Mod_Bibl", "Wstawia do Modrzyka skrypt z biblioteki"},
+};
+
+// The browser items follow the browsers named in the App Paths group; separators too.
+void showBrowserItems(MainWindow &window)
+{
+    CommandTable &c = window.commands();
+    SettingsStore store;
+    const bool first = !store.appPath(QStringLiteral("IEXPLORE.EXE")).isEmpty();
+    const bool second = !store.appPath(QStringLiteral("Netscape.exe")).isEmpty();
+    for (const char *name : {"PMNU_Prev_MSIE", "POP_Prev_Ed_Msie", "PMNU_Prev_NN", "POP_Prev_Ed_NN"})
+        if (QAction *a = c.action(QString::fromLatin1(name)))
+            a->setVisible(QByteArray(name).endsWith("NN") ? second : first);
+    const struct {
+        const char *menu;
+        const char *separator;
+    } menus[] = {{"Pop_Prev", "PMNU_Prev_Kreska"}, {"POP_PRev_Ed", "POP_Prev_Ed_Kreska"}};
+    for (const auto &m : menus) {
+        QMenu *menu = c.menu(QString::fromLatin1(m.menu));
+        if (!menu)
+            continue;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator()) {
+                a->setObjectName(QString::fromLatin1(m.separator));
+                a->setVisible(first || second);
+            }
+        }
+    }
+    // Asking the desktop costs a process start: done when the menu is first opened, not at start-up.
+    QAction *system = c.action(QStringLiteral("POP_PRev_System"));
+    if (QMenu *menu = c.menu(QStringLiteral("Pop_Prev")); menu && system) {
+        QObject::connect(menu, &QMenu::aboutToShow, system, [system, asked = false]() mutable {
+            if (!asked)
+                system->setVisible(HasDefaultHtmlHandler());
+            asked = true;
+        });
+    }
+}
+
+} // namespace
+
+void InstallPreview(MainWindow &window)
+{
+    if (hubOf(window))
+        return;
+    auto *hub = new PreviewHub(window);
+    PreviewCommands *preview = hub->preview;
+    HandOffCommands *handOff = hub->handOff;
+    CommandTable &c = window.commands();
+
+    for (const auto &h : Hints) {
+        if (QAction *a = c.action(QString::fromLatin1(h.name))) {
+            a->setStatusTip(QString::fromUtf8(h.hint));
+            a->setToolTip(QString::fromUtf8(h.hint));
+        }
+    }
+    showBrowserItems(window);
+
+    const auto run = [](auto *target, auto method) { return [target, method](QAction *) { (target->*method)(); }; };
+    c.bind(QStringLiteral("POP_Podglad"), run(preview, &PreviewCommands::POP_PodgladClick));
+    c.bind(QStringLiteral("Podgld1"), run(preview, &PreviewCommands::POP_PodgladClick));
+    c.bind(QStringLiteral("Przycisk_OK"), run(preview, &PreviewCommands::Przycisk_OKClick));
+    c.bind(QStringLiteral("POP_Prev_Ed_System"), run(preview, &PreviewCommands::Przycisk_OKClick));
+    c.bind(QStringLiteral("POP_PRev_System"), run(preview, &PreviewCommands::POP_PRev_SystemClick));
+    for (const char *name : {"PMNU_Prev_MSIE", "PMNU_Prev_NN"})
+        c.bind(QString::fromLatin1(name), [preview](QAction *sender) { preview->PMNU_Prev_MSIEClick(sender); });
+    for (const char *name : {"POP_Prev_Ed_Msie", "POP_Prev_Ed_NN"})
+        c.bind(QString::fromLatin1(name), [preview](QAction *sender) { preview->POP_Prev_Ed_MsieClick(sender); });
+    c.bind(QStringLiteral("BTN_DoMod"), run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
+    c.bind(QStringLiteral("PPMU_Mod_Edytor"), run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
+    c.bind(QStringLiteral("PMNU_Mod_Bibl"), run(handOff, &HandOffCommands::PMNU_Mod_BiblClick));
+    if (QMenu *menu = c.menu(QStringLiteral("PPMNU_Modrzyk")))
+        menu->setDefaultAction(c.action(QStringLiteral("PPMU_Mod_Edytor")));
+
+    QMenu *libraryMenu = c.menu(QStringLiteral("Pop_Prev"));
+    if (auto *button = window.findChild<QToolButton *>(QStringLiteral("BTN_Preview_Built")); button && !button->menu()) {
+        button->setMenu(libraryMenu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (auto *panel = window.findChild<UserLibraryPanel *>()) {
+        panel->setPreviewMenu(libraryMenu);
+        QObject::connect(panel, &UserLibraryPanel::previewScriptRequested, preview,
+                         [&window](const QString &path) { PreviewUserScript(window, path); });
+    }
+}
+
+void PreviewFragments(MainWindow &window, const std::function<std::optional<ScriptFragments>()> &generate)
+{
+    if (PreviewHub *hub = hubOf(window))
+        hub->preview->previewLibraryScript(generate, PreviewCommands::refusalText());
+}
+
+void PreviewFragments(MainWindow &window, const ScriptFragments &script)
+{
+    PreviewFragments(window, [script] { return std::optional<ScriptFragments>(script); });
+}
+
+void PreviewUserScript(MainWindow &window, const QString &path)
+{
+    if (PreviewHub *hub = hubOf(window)) {
+        const ScriptSources &sources = hub->sources;
+        hub->preview->previewLibraryScript([&sources, path] { return sources.readUserScript(path); },
+                                           PreviewCommands::userRefusalText());
+    }
+}
+
+void SetBuiltInScriptSource(MainWindow &window, std::function<std::optional<ScriptFragments>()> generate)
+{
+    if (PreviewHub *hub = hubOf(window))
+        hub->sources.setBuiltIn(std::move(generate));
+}
+
+PreviewCommands *PreviewCommandsOf(const MainWindow &window)
+{
+    PreviewHub *hub = hubOf(window);
+    return hub ? hub->preview : nullptr;
+}
+
+HandOffCommands *HandOffCommandsOf(const MainWindow &window)
+{
+    PreviewHub *hub = hubOf(window);
+    return hub ? hub->handOff : nullptr;
+}

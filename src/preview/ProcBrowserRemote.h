@@ -1,0 +1,28 @@
+#pragma once
+
+#include "preview/BrowserRemoteTransport.h"
+
+// The browser remote on Linux: a conversation connects while a process of the browser's program
+// runs (found through /proc); "WWW_Activate" answers at once and "WWW_OpenURL" runs
+// `<program> <url>`, which hands the address to the running browser.
+class ProcBrowserRemote final : public BrowserRemoteTransport
+{
+public:
+    explicit ProcBrowserRemote(const QString &procRoot = QStringLiteral("/proc"));
+
+    bool connect(const QString &program, const QString &service, const QString &topic) override;
+    std::optional<QByteArray> request(const QByteArray &item, int timeoutMs) override;
+    void disconnect() override;
+    bool startProgram(const QString &program) override;
+
+    // Whether a process of this user runs the program: its executable, its first argument or,
+    // for a script, its second argument is that file, or bears the program's file name.
+    bool isRunning(const QString &program) const;
+    // The address in an open-URL item: the text between its leading pair of double quotes.
+    static QString urlOfItem(const QByteArray &item);
+
+private:
+    QString m_procRoot;
+    QString m_program;
+    QString m_topic;
+};

@@ -1,0 +1,70 @@
+#include "preview/ScriptSources.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include "app/MainWindow.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "library/user/UserLibraryPanel.h"
+
+namespace {
+constexpr int ExitScriptIndex = 14;
+}
+
+ScriptSources::ScriptSources(MainWindow &window)
+    : m_window(window)
+{
+}
+
+ScriptFragments ScriptSources::panes() const
+{
+    const PaneRules &panes = m_window.panes();
+    if (!panes.hasPanes())
+        return {};
+    return {panes.head()->contractText(), panes.body()->contractText()};
+}
+
+ScriptSources::Source ScriptSources::focused() const
+{
+    // While the window is not active, the control that will get the focus back counts.
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        focus = m_window.focusWidget();
+    if (!focus || focus->window() != &m_window)
+        return Source::None;
+    if (focus->objectName() == QLatin1String("TRE_Wlasne"))
+        return Source::User;
+    if (focus->objectName() == QLatin1String("TRE_Skrypty"))
+        return Source::BuiltIn;
+    return Source::None;
+}
+
+std::optional<ScriptFragments> ScriptSources::generate(Source source) const
+{
+    switch (source) {
+    case Source::User:
+        if (auto *panel = m_window.findChild<UserLibraryPanel *>())
+            return panel->readSelectedScript();
+        return std::nullopt;
+    case Source::BuiltIn:
+        return m_builtIn ? m_builtIn() : std::nullopt;
+    case Source::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptFragments> ScriptSources::readUserScript(const QString &path) const
+{
+    if (auto *panel = m_window.findChild<UserLibraryPanel *>())
+        return panel->readScript(path);
+    return std::nullopt;
+}
+
+bool ScriptSources::exitScriptSelected() const
+{
+    const auto *tree = m_window.findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"));
+    QTreeWidgetItem *item = tree ? tree->currentItem() : nullptr;
+    return item && item->isSelected() && !item->parent() && tree->indexOfTopLevelItem(item) == ExitScriptIndex;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class BrowserRemoteTransport;
+
+// Drives a web browser through its remote-control topics: starts it when needed, brings it
+// forward and makes it open an address.
+class TWwwDde
+{
+public:
+    static constexpr int TimeoutMs = 1000;
+    static constexpr int ActivateAttempts = 6;
+
+    explicit TWwwDde(BrowserRemoteTransport &transport);
+
+    // Full path of the browser's program; empty means no browser is known.
+    QString ServiceApplication() const { return m_program; }
+    void setServiceApplication(const QString &program) { m_program = program; }
+    // The program's file name cut before its first ".".
+    QString serviceName() const;
+
+    // Shown round every connection attempt (hourglass on, then off).
+    void setBusyHook(std::function<void(bool busy)> hook) { m_busy = std::move(hook); }
+    // The browser's error reply, "Error %X%X%X%X".
+    void setErrorHook(std::function<void(const QString &text)> hook) { m_error = std::move(hook); }
+
+    // A request on the open conversation; nothing when none is open, it fails or no data comes.
+    std::optional<QByteArray> Request(const QString &item);
+    bool Activate();
+    bool OpenURL(const QString &url);
+
+    // The address as the browser is given it (scheme lower case, host part kept, "http:" and
+    // "///" filled in when missing).
+    static QString NormaliseUrl(const QString &url);
+    // "Error " and the reply's first four bytes in upper-case hexadecimal, no leading zeros.
+    static QString ErrorText(const QByteArray &reply);
+
+private:
+    bool openConversation(const QString &topic);
+    void closeConversation();
+
+    BrowserRemoteTransport &m_transport;
+    QString m_program;
+    bool m_open = false;
+    std::function<void(bool)> m_busy;
+    std::function<void(const QString &)> m_error;
+};

@@ -1,0 +1,677 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+#include <csignal>
+
+#include "FakeBrowserRemote.h"
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "platform/AppFolders.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextCodec.h"
+#include "app/LibraryPages.h"
+#include "library/user/UserLibraryPanel.h"
+#include "preview/HandOffCommands.h"
+#include "preview/LocalSocketSibling.h"
+#include "preview/PreviewCommands.h"
+#include "preview/PreviewPane.h"
+#include "preview/PreviewWiring.h"
+#include "support/FakeShellOpener.h"
+#include "support/ScriptedDialogs.h"
+
+using Icon = DialogService::Icon;
+using Answer = DialogService::Answer;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString previewFile()
+{
+    return AppFolders::privateTempFolder() + QStringLiteral("prev.html");
+}
+
+QByteArray pageBytes(const QString &head, const QString &body)
+{
+    return "\xEF\xBB\xBF"
+           + (QStringLiteral("<HTML><HEAD>") + head + QStringLiteral("</HEAD><BODY>") + body
+              + QStringLiteral("</BODY></HTML>"))
+                 .toUtf8();
+}
+
+const QStringList EditingMenus{QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"), QStringLiteral("MMNU_Tools"),
+                               QStringLiteral("MMNU_HTML")};
+
+// Messages a sibling stand-in recorded: "message <pid> <number> <second> <path>".
+class SiblingLog
+{
+public:
+    explicit SiblingLog(const QString &path)
+        : m_path(path)
+    {
+        qputenv("FAKE_SIBLING_LOG", QFile::encodeName(path));
+    }
+    ~SiblingLog() { qunsetenv("FAKE_SIBLING_LOG"); }
+    QList<QByteArray> lines(const QByteArray &kind) const
+    {
+        QList<QByteArray> result;
+        for (const QByteArray &line : readAll(m_path).split('\n'))
+            if (line.startsWith(kind + ' '))
+                result.append(line.mid(kind.size() + 1));
+        return result;
+    }
+
+private:
+    QString m_path;
+};
+
+// Sibling windows for tests: records what each was sent.
+class FakeSiblings final : public SiblingTransport
+{
+public:
+    QStringList running;
+    QList<std::pair<QString, SiblingLink::Message>> sent;
+
+    QStringList windows() override { return running; }
+    bool send(const QString &window, const SiblingLink::Message &message) override
+    {
+        sent.append({window, message});
+        return true;
+    }
+};
+
+} // namespace
+
+class TestPreviewUi : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<FakeShellOpener> shell;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir dir;
+
+    QAction *action(const char *name) const { return window->commands().action(QString::fromLatin1(name)); }
+    PreviewCommands *preview() const { return PreviewCommandsOf(*window); }
+    QWidget *previewPage() const { return window->findChild<QWidget *>(QStringLiteral("TAB_Preview")); }
+    bool previewInFront() const { return window->mainBook()->currentWidget() == previewPage(); }
+    bool menusEnabled() const
+    {
+        bool all = true;
+        for (const QString &name : EditingMenus)
+            all = all && window->commands().menu(name)->menuAction()->isEnabled();
+        return all;
+    }
+
+    static void setAppPaths(const QString &ie, const QString &nn, const QString &sibling)
+    {
+        SettingsStore store;
+        store.setAppPath(QStringLiteral("IEXPLORE.EXE"), ie);
+        store.setAppPath(QStringLiteral("Netscape.exe"), nn);
+        store.setAppPath(QStringLiteral("MODRZYK.EXE"), sibling);
+        store.sync();
+    }
+
+    // The user library panel, when given, joins the window before the preview is installed.
+    void openWindow(const std::function<void(MainWindow &)> &beforeInstall = {})
+    {
+        window = std::make_unique<MainWindow>();
+        if (beforeInstall)
+            beforeInstall(*window);
+        InstallPreview(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void setPanes(const QString &head, const QString &body)
+    {
+        window->panes().head()->setContractText(head);
+        window->panes().body()->setContractText(body);
+    }
+    void fillBuiltInTree(int selected)
+    {
+        auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"));
+        for (int i = 0; i < 35; ++i)
+            tree->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Skrypt %1").arg(i)}));
+        if (selected >= 0)
+            tree->setCurrentItem(tree->topLevelItem(selected));
+    }
+    // Waits for the page the pane was sent to; false when the engine cannot run here.
+    bool waitForPage(QWebEngineView *view)
+    {
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        return (loaded.size() > 0 || loaded.wait(20000)) && loaded.last().value(0).toBool();
+    }
+    QString bodyText(QWebEngineView *view)
+    {
+        QString text;
+        bool done = false;
+        view->page()->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant &v) {
+            text = v.toString();
+            done = true;
+        });
+        return QTest::qWaitFor([&] { return done; }, 10000) ? text : QStringLiteral("(no answer)");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        // Sockets left by stand-ins killed earlier: a reused process number must not revive one.
+        const QDir run(AppFolders::privateTempFolder());
+        for (const QString &name : run.entryList({QStringLiteral("TMainFormx-*")}, QDir::System | QDir::Files))
+            QFile::remove(run.filePath(name));
+        setAppPaths({}, {}, {});
+        QFile::remove(previewFile());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        shell = std::make_unique<FakeShellOpener>();
+        openWindow();
+    }
+    void cleanup()
+    {
+        if (window) {
+            window->panes().head()->setUnchanged();
+            window->panes().body()->setUnchanged();
+            window->close();
+        }
+        window.reset();
+        shell.reset();
+        dialogs.reset();
+    }
+
+    // F11 writes the page and shows it on the "Podgląd" page with the editing menus off.
+    void previewOfPanes()
+    {
+        QVERIFY(preview()->previewAvailable());
+        QVERIFY(window->mainBook()->isTabVisible(window->mainBook()->indexOf(previewPage())));
+        setPanes(QStringLiteral("<SCRIPT>var t = 'Zażółć';</SCRIPT>\r\n"),
+                 QStringLiteral("<P ID=\"p\">gęślą jaźń</P>\r\n"));
+        window->panes().body()->setFocus();
+        QTest::keyClick(window->panes().body(), Qt::Key_F11);
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("<SCRIPT>var t = 'Zażółć';</SCRIPT>\r\n"),
+                                                   QStringLiteral("<P ID=\"p\">gęślą jaźń</P>\r\n")));
+        QVERIFY(previewInFront());
+        QVERIFY(!menusEnabled());
+        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(shell->opened.isEmpty());
+
+        QWebEngineView *view = preview()->pane()->view();
+        if (!waitForPage(view))
+            QSKIP("the browser engine does not run in this environment");
+        QCOMPARE(view->url(), QUrl::fromLocalFile(previewFile()));
+        QCOMPARE(bodyText(view).trimmed(), QStringLiteral("gęślą jaźń"));
+        // The same file again: the pane shows the new page, not the one it had.
+        setPanes(QString(), QStringLiteral("drugi"));
+        action("Podgld1")->trigger();
+        QVERIFY(waitForPage(view));
+        QCOMPARE(bodyText(view).trimmed(), QStringLiteral("drugi"));
+
+        window->commands().action(QStringLiteral("Showeditortab1"))->trigger();
+        QVERIFY(!previewInFront());
+        QVERIFY(menusEnabled());
+    }
+
+    // A window the page opens appears as a window of its own and goes when its script closes it
+    // (called by name: a call of close in the text would be refused).
+    void pageOpensWindow()
+    {
+        setPanes(QString(), QStringLiteral("<SCRIPT>setTimeout(function () {\r\n"
+                                           "var w = window.open('', 'okno');\r\n"
+                                           "setTimeout(function () { w['close'](); }, 300); }, 300);</SCRIPT>"));
+        action("POP_Podglad")->trigger();
+        if (!waitForPage(preview()->pane()->view()))
+            QSKIP("the browser engine does not run in this environment");
+        const auto popups = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += w->objectName() == QLatin1String("PreviewPopup") && w->isVisible();
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(popups(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(popups(), 0, 10000);
+    }
+
+    // The page's own alert shows as a message box of the program, as in a browser.
+    void pageAlert()
+    {
+        setPanes(QString(), QStringLiteral("<B>x</B>"));
+        action("POP_Podglad")->trigger();
+        QWebEngineView *view = preview()->pane()->view();
+        if (!waitForPage(view))
+            QSKIP("the browser engine does not run in this environment");
+        // The box runs its own event loop: it is read and closed from inside that loop.
+        QString shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        closer.start(50);
+        view->page()->runJavaScript(QStringLiteral("alert('Komunikat strony')"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.contains(QStringLiteral("Komunikat strony")), 10000);
+    }
+
+    // Choosing the page by hand previews the panes; each preview replaces the file.
+    void pageChosenByHand()
+    {
+        setPanes(QStringLiteral("first"), QString());
+        window->mainBook()->setCurrentWidget(previewPage());
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("first"), QString()));
+        QVERIFY(!menusEnabled());
+        window->ShowEditorPage();
+        setPanes(QString(), QStringLiteral("second"));
+        window->mainBook()->setCurrentWidget(previewPage());
+        QCOMPARE(readAll(previewFile()), pageBytes(QString(), QStringLiteral("second")));
+        QVERIFY(dialogs->asked.isEmpty());
+    }
+
+    void refusal_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("library");
+        QTest::newRow("panes closing the window") << QStringLiteral("<A HREF=\"#\" onClick=\"window.Close()\">x</A>") << -1 << false;
+        QTest::newRow("panes with the exit script selected") << QStringLiteral("<B>x</B>") << 14 << false;
+        QTest::newRow("built-in script closing the window") << QStringLiteral("top.close()") << 3 << true;
+        QTest::newRow("built-in exit script") << QStringLiteral("<B>x</B>") << 14 << true;
+    }
+    void refusal()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, selected);
+        QFETCH(bool, library);
+        fillBuiltInTree(selected);
+        if (library) {
+            PreviewFragments(*window, ScriptFragments{QString(), body});
+        } else {
+            setPanes(QString(), body);
+            action("POP_Podglad")->trigger();
+        }
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].icon, Icon::Warning);
+        QCOMPARE(dialogs->asked[0].caption, QStringLiteral("Uwaga!"));
+        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Ten skrypt powinien być oglądany przy pomocy zewnętrznej przeglądarki!"));
+        QVERIFY(!previewInFront());
+        QVERIFY(menusEnabled());
+        QCOMPARE(readAll(previewFile()), pageBytes(QString(), body)); // written all the same
+    }
+
+    // A library preview shows the library's script; one the generator refuses leaves the page
+    // in front with no new file.
+    void libraryPreview()
+    {
+        fillBuiltInTree(2);
+        PreviewFragments(*window, ScriptFragments{QStringLiteral("h"), QStringLiteral("b")});
+        QVERIFY(previewInFront());
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("h"), QStringLiteral("b")));
+        window->ShowEditorPage();
+        QFile::remove(previewFile());
+        PreviewFragments(*window, [] { return std::optional<ScriptFragments>(); });
+        QVERIFY(previewInFront());
+        QVERIFY(!menusEnabled());
+        QVERIFY(!QFile::exists(previewFile()));
+    }
+
+    // A library command takes the script of the library whose tree has the focus; when the
+    // generator refuses, nothing is opened or handed over.
+    void librarySourceByFocus_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("default browser") << QStringLiteral("POP_PRev_System") << true;
+        QTest::newRow("default browser, refused") << QStringLiteral("POP_PRev_System") << false;
+        QTest::newRow("hand-off") << QStringLiteral("PMNU_Mod_Bibl") << true;
+        QTest::newRow("hand-off, refused") << QStringLiteral("PMNU_Mod_Bibl") << false;
+    }
+    void librarySourceByFocus()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, generated);
+        setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
+        const QString handOff = AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp");
+        QFile::remove(handOff);
+        auto fake = std::make_unique<FakeSiblings>();
+        FakeSiblings *siblings = fake.get();
+        siblings->running = {QStringLiteral("a"), QStringLiteral("b")};
+        HandOffCommandsOf(*window)->setTransport(std::move(fake));
+        int generations = 0;
+        SetBuiltInScriptSource(*window, [&generations, generated] {
+            ++generations;
+            return generated ? std::optional(ScriptFragments{QStringLiteral("lh"), QStringLiteral("lb")}) : std::nullopt;
+        });
+        setPanes(QStringLiteral("ph"), QStringLiteral("pb"));
+        fillBuiltInTree(4);
+        window->findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"))->setFocus();
+        window->commands().action(command)->trigger();
+        QCOMPARE(generations, 1);
+        QVERIFY(dialogs->asked.isEmpty());
+        const bool browser = command == QLatin1String("POP_PRev_System");
+        QCOMPARE(shell->opened, browser && generated ? QStringList{previewFile()} : QStringList());
+        QCOMPARE(QFile::exists(previewFile()), browser && generated);
+        QCOMPARE(siblings->sent.size(), !browser && generated ? 1 : 0);
+        if (browser && generated)
+            QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("lh"), QStringLiteral("lb")));
+        if (!browser && generated) {
+            QCOMPARE(siblings->sent[0].first, QStringLiteral("b"));
+            QCOMPARE(siblings->sent[0].second, (SiblingLink::Message{1146, handOff, 0}));
+            QCOMPARE(readAll(handOff), QByteArray("<!-- Do head -->\r\nlh\r\n<!-- Do body -->\r\nlb"));
+        }
+    }
+
+    // The user library's preview, asked for by its panel, warns in its own words.
+    void userScriptPreview_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("shown") << QStringLiteral("<B>moje</B>") << false;
+        QTest::newRow("refused") << QStringLiteral("<A HREF=\"javascript:self.close()\">x</A>") << true;
+    }
+    void userScriptPreview()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, refused);
+        cleanup();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        shell = std::make_unique<FakeShellOpener>();
+        UserLibraryIo io;
+        io.readScript = [body](const QString &, ScriptFragments &out, QString *) {
+            out = {QStringLiteral("uh"), body};
+            return true;
+        };
+        UserLibraryPanel *panel = nullptr;
+        openWindow([&](MainWindow &w) {
+            panel = new UserLibraryPanel(dir.path() + u'/', io, &w);
+            w.libraryPages()->setUserPanel(panel);
+        });
+        Q_EMIT panel->previewScriptRequested(dir.filePath(QStringLiteral("moj.js")));
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("uh"), body));
+        QCOMPARE(previewInFront(), !refused);
+        if (refused) {
+            QCOMPARE(dialogs->asked.size(), 1);
+            QCOMPARE(dialogs->asked[0].text, QStringLiteral("Ten skrypt powinien być oglądany przy użyciu zewnętrznej przeglądarki!"));
+        } else {
+            QVERIFY(dialogs->asked.isEmpty());
+        }
+    }
+
+    void browserItems_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("no browser named") << QString() << QString();
+        QTest::newRow("first browser") << QStringLiteral("/opt/web/iexplore") << QString();
+        QTest::newRow("second browser") << QString() << QStringLiteral("/opt/nav/netscape");
+        QTest::newRow("both") << QStringLiteral("/opt/web/iexplore") << QStringLiteral("/opt/nav/netscape");
+    }
+    void browserItems()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        cleanup();
+        setAppPaths(first, second, {});
+        dialogs = std::make_unique<ScriptedDialogs>();
+        openWindow();
+        for (const char *name : {"PMNU_Prev_MSIE", "POP_Prev_Ed_Msie"})
+            QCOMPARE(action(name)->isVisible(), !first.isEmpty());
+        for (const char *name : {"PMNU_Prev_NN", "POP_Prev_Ed_NN"})
+            QCOMPARE(action(name)->isVisible(), !second.isEmpty());
+        QVERIFY(action("POP_Prev_Ed_System")->isVisible());
+        for (const char *menu : {"Pop_Prev", "POP_PRev_Ed"}) {
+            const QList<QAction *> actions = window->commands().menu(QString::fromLatin1(menu))->actions();
+            const auto separator = std::find_if(actions.begin(), actions.end(), [](QAction *a) { return a->isSeparator(); });
+            QVERIFY(separator != actions.end());
+            QVERIFY((*separator)->objectName().endsWith(QStringLiteral("_Kreska")));
+            QCOMPARE((*separator)->isVisible(), !first.isEmpty() || !second.isEmpty());
+        }
+    }
+
+    void defaultBrowser_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("code");
+        QTest::newRow("button, opened") << QStringLiteral("Przycisk_OK") << 0;
+        QTest::newRow("button, opener fails") << QStringLiteral("Przycisk_OK") << 2;
+        QTest::newRow("menu item, browser fails") << QStringLiteral("POP_Prev_Ed_System") << 4;
+        QTest::newRow("library menu without a library focused") << QStringLiteral("POP_PRev_System") << 3;
+    }
+    void defaultBrowser()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, code);
+        shell->code = code;
+        setPanes(QStringLiteral("h"), QStringLiteral("b"));
+        window->panes().body()->setFocus();
+        window->commands().action(command)->trigger();
+        QCOMPARE(shell->opened, QStringList{previewFile()});
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("h"), QStringLiteral("b")));
+        if (code == 0) {
+            QVERIFY(dialogs->asked.isEmpty());
+        } else {
+            QCOMPARE(dialogs->asked.size(), 1);
+            QCOMPARE(dialogs->asked[0].icon, Icon::Error);
+            QCOMPARE(dialogs->asked[0].caption, QStringLiteral("Błąd!"));
+            QCOMPARE(dialogs->asked[0].text, QStringLiteral("Nie można uruchomić domyślnej przeglądarki - kod błędu %1").arg(code));
+        }
+        QVERIFY(!previewInFront());
+    }
+
+    // Without the browser engine there is no "Podgląd" page: every preview goes to the default
+    // browser, a library preview included (it shows the editor's script).
+    void withoutBrowserPane()
+    {
+        cleanup();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        shell = std::make_unique<FakeShellOpener>();
+        const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
+        qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+        openWindow();
+        saved.isNull() ? qunsetenv("QTWEBENGINEPROCESS_PATH") : qputenv("QTWEBENGINEPROCESS_PATH", saved);
+        QVERIFY(!preview()->previewAvailable());
+        QVERIFY(!window->mainBook()->isTabVisible(window->mainBook()->indexOf(previewPage())));
+        setPanes(QString(), QStringLiteral("window.close()"));
+        action("Podgld1")->trigger();
+        PreviewFragments(*window, ScriptFragments{QStringLiteral("lib"), QStringLiteral("lib")});
+        QCOMPARE(shell->opened, (QStringList{previewFile(), previewFile()}));
+        QCOMPARE(readAll(previewFile()), pageBytes(QString(), QStringLiteral("window.close()")));
+        QVERIFY(dialogs->asked.isEmpty());
+    }
+
+    // The browser items drive the browser named for their tag; activation runs once by the
+    // command and once more inside opening the address.
+    void remoteBrowser_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("connects");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("first browser answers") << QStringLiteral("POP_Prev_Ed_Msie") << 0 << QStringLiteral("iexplore") << 3 << false;
+        QTest::newRow("second browser answers") << QStringLiteral("PMNU_Prev_NN") << 0 << QStringLiteral("netscape") << 3 << false;
+        QTest::newRow("browser never answers") << QStringLiteral("PMNU_Prev_MSIE") << -1 << QStringLiteral("iexplore") << 24 << true;
+    }
+    void remoteBrowser()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, refusals);
+        QFETCH(QString, service);
+        QFETCH(bool, failed);
+        setAppPaths(QStringLiteral("/opt/web/iexplore.exe"), QStringLiteral("/opt/nav/netscape"), {});
+        auto fake = std::make_unique<FakeBrowserRemote>();
+        FakeBrowserRemote *remote = fake.get();
+        remote->refusals = refusals;
+        preview()->setBrowserTransport(std::move(fake));
+        setPanes(QStringLiteral("h"), QStringLiteral("b"));
+        window->commands().action(command)->trigger();
+        QTEST(int(remote->connects.size()), "connects");
+        for (const QString &c : std::as_const(remote->connects))
+            QVERIFY(c.startsWith(service + u'|'));
+        QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("h"), QStringLiteral("b")));
+        if (failed) {
+            QCOMPARE(dialogs->asked.size(), 1);
+            QCOMPARE(dialogs->asked[0].caption, QStringLiteral("Błąd!"));
+            QCOMPARE(dialogs->asked[0].text, QStringLiteral("Nie można uruchomić przeglądarki!"));
+        } else {
+            QVERIFY(dialogs->asked.isEmpty());
+            QCOMPARE(remote->items.last(), '"' + QUrl::fromLocalFile(previewFile()).toEncoded() + "\",,0xFFFFFFFF,0x0,,,,");
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void browserBar()
+    {
+        const struct {
+            const char *name;
+            const char *hint;
+        } buttons[] = {{"BTN_IE_BAck", "W tył"}, {"ToolbarButton973", "Naprzód"}, {"BTN_IE_Stop", "Stop"}, {"BTN_IE_Refresh", "Odśwież"}};
+        for (const auto &b : buttons) {
+            auto *button = previewPage()->findChild<QToolButton *>(QString::fromLatin1(b.name));
+            QVERIFY2(button, b.name);
+            QCOMPARE(button->toolTip(), QString::fromUtf8(b.hint));
+        }
+        auto *url = previewPage()->findChild<QLineEdit *>(QStringLiteral("EDT_IE_URL"));
+        QVERIFY(url);
+        const QString page = dir.filePath(QStringLiteral("typed.html"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<P>typed</P>");
+        file.close();
+        window->mainBook()->setCurrentWidget(previewPage());
+        url->setText(page);
+        QTest::keyClick(url, Qt::Key_Return);
+        QWebEngineView *view = preview()->pane()->view();
+        QTRY_COMPARE(view->url(), QUrl::fromLocalFile(page));
+        QCOMPARE(url->text(), page);
+    }
+
+    void handOffNotInstalled()
+    {
+        QFile::remove(AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp"));
+        action("BTN_DoMod")->trigger();
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].icon, Icon::Warning);
+        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Nie można odnaleźć programu Modrzyk!"));
+        QVERIFY(!QFile::exists(AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp")));
+    }
+
+    // A hand-off folder that cannot be made: its error, then the write's, and nothing is sent.
+    void handOffFolderBlocked()
+    {
+        setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
+        const QString folder = QDir::cleanPath(AppFolders::handOffFolder());
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto fake = std::make_unique<FakeSiblings>();
+        FakeSiblings *siblings = fake.get();
+        siblings->running = {QStringLiteral("a")};
+        HandOffCommandsOf(*window)->setTransport(std::move(fake));
+        action("PPMU_Mod_Edytor")->trigger();
+        QFile::remove(folder);
+        QCOMPARE(dialogs->asked.size(), 2);
+        QCOMPARE(dialogs->asked[0].icon, Icon::Error);
+        QCOMPARE(dialogs->asked[0].caption, QStringLiteral("BŁĄD!"));
+        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Nie można utworzyć katalogu tymczasowego \"%1\"!").arg(folder));
+        QCOMPARE(dialogs->asked[1].icon, Icon::Error);
+        QVERIFY(dialogs->asked[1].text.contains(QStringLiteral("~mod$30j.tmp")));
+        QVERIFY(siblings->sent.isEmpty());
+    }
+
+    void handOffLibraryNeedsFocus()
+    {
+        setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
+        window->panes().body()->setFocus();
+        action("PMNU_Mod_Bibl")->trigger();
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].caption, QStringLiteral("Informacja!"));
+        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Proszę wybrać skrypt z biblioteki!"));
+    }
+
+    // Two sibling windows running: the newest gets the message with the hand-off file's path.
+    void handOffToNewestSibling()
+    {
+        setAppPaths({}, {}, QStringLiteral("/opt/modrzyk/modrzyk"));
+        SiblingLog log(dir.filePath(QStringLiteral("siblings.log")));
+        QProcess older, newer;
+        older.start(QStringLiteral(FAKE_SIBLING), {QStringLiteral("60")});
+        QTRY_COMPARE(log.lines("listening").size(), 1);
+        QTest::qWait(20); // the newer socket gets a later stamp
+        newer.start(QStringLiteral(FAKE_SIBLING), {QStringLiteral("60")});
+        QTRY_COMPARE(log.lines("listening").size(), 2);
+        setPanes(QStringLiteral("głowa"), QString());
+        action("PPMU_Mod_Edytor")->trigger();
+        const QString path = AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp");
+        const QList<QByteArray> messages = log.lines("message");
+        const qint64 newest = newer.processId();
+        older.kill();
+        newer.kill();
+        older.waitForFinished();
+        newer.waitForFinished();
+        QVERIFY(dialogs->asked.isEmpty());
+        QCOMPARE(messages, QList<QByteArray>{QByteArray::number(newest) + " 1146 0 " + path.toUtf8()});
+        QCOMPARE(readAll(path), TextCodec::encode(QStringLiteral("<!-- Do head -->\r\ngłowa\r\n<!-- Do body -->\r\n")));
+    }
+
+    // No sibling running: the question, and on Yes the sibling program is started.
+    void handOffStartsSibling_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("no") << Answer::No;
+        QTest::newRow("yes") << Answer::Yes;
+    }
+    void handOffStartsSibling()
+    {
+        QFETCH(Answer, answer);
+        setAppPaths({}, {}, QStringLiteral(FAKE_SIBLING));
+        SiblingLog log(dir.filePath(QStringLiteral("started-%1.log").arg(int(answer))));
+        QVERIFY(LocalSocketSibling().windows().isEmpty());
+        dialogs->confirmAnswers.enqueue(answer);
+        action("BTN_DoMod")->trigger();
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].kind, QStringLiteral("confirm"));
+        QCOMPARE(dialogs->asked[0].caption, QStringLiteral("Konieczne potwierdzenie!"));
+        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Program Modrzyk musi być uruchomiony!\r\nUruchomić?"));
+        if (answer == Answer::Yes) {
+            QTRY_COMPARE(log.lines("listening").size(), 1);
+            ::kill(pid_t(log.lines("listening")[0].toLongLong()), SIGTERM);
+        } else {
+            QTest::qWait(200);
+            QVERIFY(log.lines("listening").isEmpty());
+        }
+        QVERIFY(QFile::exists(AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestPreviewUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preview_ui.moc"
