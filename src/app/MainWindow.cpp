@@ -45,6 +45,7 @@
 #include "highlight/HighlightingStore.h"
 #include "highlight/JScriptParser.h"
 #include "platform/AppInfo.h"
+#include "preview/PreviewWiring.h"
 #include "wizards/WizardWiring.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
@@ -92,7 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildPanel3();
     buildNavigation();
     bindCommands();
-    m_userLibrary = InstallUserLibrary(*this);
+    InstallUserLibrary(*this);
     InstallWizards(*this);
     InstallBuiltinLibrary(*this);
     EditingCommands *editing = InstallEditingCommands(*this);
@@ -101,6 +102,8 @@ MainWindow::MainWindow(QWidget *parent)
                           [this](bool on) { m_scheme->setWordWrap(on); }});
     editing->print().setBackground([this](QRgb color) { m_scheme->setDefaultBackground(color); });
     InstallHelp(*this);
+    InstallPreview(*this);
+    SetBuiltInScriptSource(*this, [this] { return GenerateSelectedBuiltin(*this); });
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -417,7 +420,8 @@ void MainWindow::applyInitialSplits()
 
 void MainWindow::firstShow()
 {
-    m_userLibrary->Okresl_Skrypty();
+    if (auto *userLibrary = findChild<UserLibraryPanel *>())
+        userLibrary->Okresl_Skrypty();
     if (QLayout *l = layout())
         l->activate();
     applyInitialSplits();

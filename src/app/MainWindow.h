@@ -95,7 +95,6 @@ private:
     QWidget *m_headPanel = nullptr;
     QWidget *m_bodyPanel = nullptr;
     QWidget *m_panel3 = nullptr;
-    class UserLibraryPanel *m_userLibrary = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
     QString m_startFolder;

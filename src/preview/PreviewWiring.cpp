@@ -54,21 +54,6 @@ PreviewHub *hubOf(const MainWindow &window)
         window.findChild<QObject *>(QStringLiteral("PreviewHub"), Qt::FindDirectChildrenOnly));
 }
 
-// Hints of the preview and hand-off items as the user should read them.
-const struct {
-    const char *name;
-    const char *hint;
-} Hints[] = {
-    {"POP_Prev_Ed_System", "Podgląd w domyślnej przeglądarce systemowej"},
-    {"POP_PRev_System", "Podgląd w domyślnej przeglądarce systemowej"},
-    {"POP_Prev_Ed_Msie", "Podgląd przy użyciu MS Internet Explorera"},
-    {"PMNU_Prev_MSIE", "Podgląd przy użyciu MS Internet Explorera"},
-    {"POP_Prev_Ed_NN", "Podgląd przy użyciu Netscape Navigatora"},
-    {"PMNU_Prev_NN", "Podgląd przy użyciu Netscape Navigatora"},
-    {"PPMU_Mod_Edytor", "Wstawia do Modrzyka skrypt z edytora"},
-    {"PMNU_Mod_Bibl", "Wstawia do Modrzyka skrypt z biblioteki"},
-};
-
 // The browser items follow the browsers named in the App Paths group; separators too.
 void showBrowserItems(MainWindow &window)
 {
@@ -116,12 +101,6 @@ void InstallPreview(MainWindow &window)
     HandOffCommands *handOff = hub->handOff;
     CommandTable &c = window.commands();
 
-    for (const auto &h : Hints) {
-        if (QAction *a = c.action(QString::fromLatin1(h.name))) {
-            a->setStatusTip(QString::fromUtf8(h.hint));
-            a->setToolTip(QString::fromUtf8(h.hint));
-        }
-    }
     showBrowserItems(window);
 
     const auto run = [](auto *target, auto method) { return [target, method](QAction *) { (target->*method)(); }; };

@@ -20,6 +20,7 @@
 #include "document/PaneRules.h"
 #include "library/builtin/ParameterNotebook.h"
 #include "platform/SettingsStore.h"
+#include "preview/PreviewPane.h"
 #include "support/ScriptedDialogs.h"
 
 using Answer = DialogService::Answer;
@@ -96,7 +97,7 @@ private Q_SLOTS:
             QVERIFY2(window->findChild<QWidget *>(QString::fromLatin1(n)), n);
         QCOMPARE(window->windowTitle(), QStringLiteral("KT Notarion 98 v1.6"));
         QVERIFY(!window->noteBook()->isVisible());
-        QVERIFY(!window->mainBook()->isTabVisible(1));
+        QCOMPARE(window->mainBook()->isTabVisible(1), PreviewPane::engineInstalled());
         QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("Przycisk_Anuluj"))->text(), QStringLiteral("Zamknij"));
         QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("Przycisk_Pomoc"))->text(),
                  QStringLiteral("Pomoc do Notariona"));

@@ -396,6 +396,9 @@ private Q_SLOTS:
         dialogs = std::make_unique<ScriptedDialogs>();
         shell = std::make_unique<FakeShellOpener>();
         UserLibraryIo io;
+        io.readText = [](const QString &, QString &, QString *) { return false; }; // no tree file yet
+        io.writeText = [](const QString &, const QString &, QString *) { return true; };
+        io.writeScript = [](const QString &, const ScriptFragments &, QString *) { return true; };
         io.readScript = [body](const QString &, ScriptFragments &out, QString *) {
             out = {QStringLiteral("uh"), body};
             return true;
@@ -404,6 +407,8 @@ private Q_SLOTS:
         openWindow([&](MainWindow &w) {
             panel = new UserLibraryPanel(dir.path() + u'/', io, &w);
             w.libraryPages()->setUserPanel(panel);
+            QObject::connect(panel, &UserLibraryPanel::previewScriptRequested, &w,
+                             [&w](const QString &path) { PreviewUserScript(w, path); });
         });
         Q_EMIT panel->previewScriptRequested(dir.filePath(QStringLiteral("moj.js")));
         QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("uh"), body));

@@ -20,6 +20,7 @@
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "platform/DialogService.h"
+#include "preview/PreviewWiring.h"
 #include "wizards/TOdnosnikDlg.h"
 
 namespace {
@@ -117,6 +118,12 @@ void InstallBuiltinLibrary(MainWindow &window)
                          panes.head()->setContractText(panes.head()->contractText() + script->head);
                          panes.body()->setContractText(panes.body()->contractText() + script->body);
                      });
+
+    // The library preview: a double click on a script or the "Podgląd" button.
+    const auto preview = [&window] { PreviewFragments(window, [&window] { return GenerateSelectedBuiltin(window); }); };
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &window, preview);
+    QObject::connect(window.libraryPages()->button(QStringLiteral("BTN_Preview_Built")), &QToolButton::clicked,
+                     &window, preview);
 
     // Copy to the clipboard: the editor's script, or the library script chosen by focus.
     CommandTable &c = window.commands();

@@ -68,6 +68,10 @@ UserLibraryPanel *InstallUserLibrary(MainWindow &window)
         }
     };
     window.commands().bind(QStringLiteral("MMNU_F_Zapisz"), save);
-    document.setRebuildUserLibrary([panel] { panel->Okresl_Skrypty(); });
+    // Looked up when needed: a test may put another panel in its place.
+    document.setRebuildUserLibrary([&window] {
+        if (auto *current = window.findChild<UserLibraryPanel *>())
+            current->Okresl_Skrypty();
+    });
     return panel;
 }
