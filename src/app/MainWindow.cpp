@@ -35,8 +35,7 @@
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/WordChars.h"
-#include "navigation/ElementsPage.h"
-#include "navigation/NavigatorPage.h"
+#include "navigation/NavigationWiring.h"
 #include "navigation/PlaceholderText.h"
 #include "library/builtin/BuiltinLibraryWiring.h"
 #include "library/builtin/ParameterNotebook.h"
@@ -46,6 +45,8 @@
 #include "highlight/JScriptParser.h"
 #include "platform/AppInfo.h"
 #include "preview/PreviewWiring.h"
+#include "wizards/InsertWrapped.h"
+#include "wizards/PaneTextTarget.h"
 #include "wizards/WizardWiring.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_commands = new CommandTable(this, CommandCatalogue::builtin());
     buildLayout();
     buildPanel3();
-    buildNavigation();
+    InstallNavigation(*this);
     bindCommands();
     InstallUserLibrary(*this);
     InstallWizards(*this);
@@ -260,51 +261,12 @@ void MainWindow::buildPanel3()
     m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->hide();
 }
 
-void MainWindow::buildNavigation()
-{
-    auto *elements = new ElementsPage(m_library);
-    connect(elements, &ElementsPage::insertRequested, this, [this](const QString &open, const QString &close) {
-        ShowEditorPage();
-        InsertWrapped(open, close);
-    });
-    m_library->setElementsPage(elements);
-    setTreeDrop(QStringLiteral("TRE_JS"), [this, elements] {
-        if (const std::optional<QString> text = elements->selectedInsertText(true))
-            InsertPlaceholderText(*text);
-    });
-
-    auto *navigator = new NavigatorPage(m_library);
-    navigator->setTextSource([this](int section) {
-        if (!m_panes->hasPanes())
-            return QString();
-        return (section == 0 ? m_panes->head() : m_panes->body())->contractText();
-    });
-    connect(navigator, &NavigatorPage::jumpRequested, this, [this](int section, int line) {
-        if (!m_panes->hasPanes())
-            return;
-        ShowEditorPage();
-        EditorPane *pane = section == 0 ? m_panes->head() : m_panes->body();
-        pane->scrollToTopLine(line + 1);
-        pane->setCaret(pane->caretColumn(), line + 1);
-        pane->setFocus();
-    });
-    m_library->setNavigatorPage(navigator);
-    // The parameter notebook makes room when the library pages change.
-    connect(m_library, &QTabWidget::currentChanged, this, [this] { m_noteBook->hide(); });
-}
-
 void MainWindow::InsertWrapped(const QString &open, const QString &close)
 {
     if (!m_panes->hasPanes())
         return;
-    EditorPane *pane = m_panes->ruleA();
-    pane->insertWrapped(open, close);
-    if (m_mainBook->currentIndex() != 0) {
-        ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"),
-                   QStringLiteral("Proszę zmienić zakładkę na \"Edytor\"!"));
-        return;
-    }
-    pane->setFocus();
+    PaneTextTarget pane(m_panes->ruleA());
+    ::InsertWrapped(pane, open, close);
 }
 
 void MainWindow::InsertPlaceholderText(const QString &text)

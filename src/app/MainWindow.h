@@ -71,7 +71,6 @@ protected:
 private:
     void buildLayout();
     void buildPanel3();
-    void buildNavigation();
     void bindCommands();
     void firstShow();
     void applyInitialSplits();

@@ -8,6 +8,14 @@ PaneTextTarget::PaneTextTarget(EditorPane *pane, CanFocus canFocus)
 {
 }
 
+bool PaneTextTarget::editorPageShown(const EditorPane *pane)
+{
+    const QWidget *w = pane;
+    while (w && w->objectName() != QLatin1String("TAB_Glowny"))
+        w = w->parentWidget();
+    return w && w->isVisible();
+}
+
 int PaneTextTarget::caretLine() const
 {
     return m_pane->caretLine();

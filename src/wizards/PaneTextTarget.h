@@ -10,7 +10,10 @@ class PaneTextTarget final : public TextTarget
 public:
     using CanFocus = bool (*)(const EditorPane *pane);
 
-    explicit PaneTextTarget(EditorPane *pane, CanFocus canFocus = nullptr);
+    explicit PaneTextTarget(EditorPane *pane, CanFocus canFocus = editorPageShown);
+
+    // A main pane can take the focus only while the editor page is in front.
+    static bool editorPageShown(const EditorPane *pane);
 
     int caretLine() const override;
     int caretColumn() const override;

@@ -13,15 +13,6 @@
 
 namespace {
 
-// A pane can take the focus only while the editor page is in front.
-bool editorPageShown(const EditorPane *pane)
-{
-    const QWidget *w = pane;
-    while (w && w->objectName() != QLatin1String("TAB_Glowny"))
-        w = w->parentWidget();
-    return w && w->isVisible();
-}
-
 class WindowPanes final : public WizardPanes
 {
 public:
@@ -31,12 +22,12 @@ public:
     }
     TextTarget &lastFocused() override
     {
-        m_a = std::make_unique<PaneTextTarget>(m_window.panes().ruleA(), editorPageShown);
+        m_a = std::make_unique<PaneTextTarget>(m_window.panes().ruleA());
         return *m_a;
     }
     TextTarget &focusedOrBody() override
     {
-        m_b = std::make_unique<PaneTextTarget>(m_window.panes().ruleB(), editorPageShown);
+        m_b = std::make_unique<PaneTextTarget>(m_window.panes().ruleB());
         return *m_b;
     }
     QWidget *dialogParent() override { return &m_window; }
@@ -98,7 +89,7 @@ void InstallWizards(MainWindow &window)
         pane->setObjectName(QStringLiteral("Memo_Form"));
         window.attachEditor(pane);
         editor.widget = pane;
-        editor.target = std::make_unique<PaneTextTarget>(pane);
+        editor.target = std::make_unique<PaneTextTarget>(pane, nullptr);
         editor.setWordWrap = [pane](bool on) {
             pane->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
         };
