@@ -192,14 +192,14 @@ const Row PopupRows[] = {
 const char *const SetBookmarkItems[] = {"N01", "N13", "N21", "N31", "N41", "N51", "N61", "N71", "N81", "N91"};
 const char *const GoBookmarkItems[] = {"N02", "N14", "N22", "N32", "N42", "N52", "N62", "N72", "N82", "N92"};
 
-QString latin(const char *text)
+QString str(const char *text)
 {
     return QString::fromUtf8(text);
 }
 
 QString keyText(const char *keys)
 {
-    return QKeySequence(latin(keys), QKeySequence::PortableText).toString(QKeySequence::PortableText);
+    return QKeySequence(str(keys), QKeySequence::PortableText).toString(QKeySequence::PortableText);
 }
 
 // Names in order, "|" for a separator; a submenu by its name, or by "[title]" in pop-ups whose
@@ -244,8 +244,8 @@ class TestCommandTable : public QObject
     {
         for (size_t i = 0; i < count; ++i) {
             const Row &r = rows[i];
-            QTest::newRow(r.name) << latin(r.name) << (r.caption ? latin(r.caption) : QString())
-                                  << bool(r.caption) << keyText(r.keys) << (r.hint ? latin(r.hint) : QString())
+            QTest::newRow(r.name) << str(r.name) << (r.caption ? str(r.caption) : QString())
+                                  << bool(r.caption) << keyText(r.keys) << (r.hint ? str(r.hint) : QString())
                                   << bool(r.hint) << r.code << r.flags;
         }
     }
@@ -295,9 +295,9 @@ private Q_SLOTS:
         addRows(PopupRows, std::size(PopupRows));
         for (int n = 0; n < 10; ++n) {
             const QString digit = QString::number(n);
-            QTest::newRow(SetBookmarkItems[n]) << latin(SetBookmarkItems[n]) << digit << true << QString()
+            QTest::newRow(SetBookmarkItems[n]) << str(SetBookmarkItems[n]) << digit << true << QString()
                                                << QStringLiteral("Ustaw zakładkę ") + digit << true << n << 0u;
-            QTest::newRow(GoBookmarkItems[n]) << latin(GoBookmarkItems[n]) << digit << true << QString()
+            QTest::newRow(GoBookmarkItems[n]) << str(GoBookmarkItems[n]) << digit << true << QString()
                                               << QStringLiteral("Idź do zakładki ") + digit << true << n << 0u;
         }
     }
@@ -326,6 +326,8 @@ private Q_SLOTS:
         }
         if (hasHint)
             QCOMPARE(a->statusTip(), hint);
+        if (hasHint && !hasCaption) // glyph-only buttons show their hint as the tool tip
+            QCOMPARE(a->toolTip(), hint);
         if (code != NoCode)
             QCOMPARE(a->data().toInt(), code);
         if (!(flags & Hidden)) // Qt disables what it hides
@@ -522,12 +524,12 @@ private Q_SLOTS:
                 order << w->objectName();
         QStringList expected;
         for (const auto &b : buttons) {
-            expected << latin(b.name);
-            auto *button = window->buttonPanel()->findChild<QToolButton *>(latin(b.name));
+            expected << str(b.name);
+            auto *button = window->buttonPanel()->findChild<QToolButton *>(str(b.name));
             QVERIFY2(button, b.name);
-            QCOMPARE(button->text(), latin(b.caption).remove(QLatin1Char('&')));
-            QVERIFY2(button->defaultAction() && button->defaultAction()->objectName() == latin(b.name), b.name);
-            QCOMPARE(button->menu() ? button->menu()->objectName() : QString(), b.dropDown ? latin(b.dropDown) : QString());
+            QCOMPARE(button->text(), str(b.caption).remove(QLatin1Char('&')));
+            QVERIFY2(button->defaultAction() && button->defaultAction()->objectName() == str(b.name), b.name);
+            QCOMPARE(button->menu() ? button->menu()->objectName() : QString(), b.dropDown ? str(b.dropDown) : QString());
         }
         QCOMPARE(order, expected);
     }
@@ -592,13 +594,13 @@ private Q_SLOTS:
             const QString keys = keyText(r.keys);
             if (keys.isEmpty() || (r.flags & KeysShownOnly))
                 continue;
-            owners.insert(keys, latin(r.name));
-            QTest::newRow(r.keys) << keys << latin(r.name);
+            owners.insert(keys, str(r.name));
+            QTest::newRow(r.keys) << keys << str(r.name);
         }
         for (const Row &r : PopupRows) {
             const QString keys = keyText(r.keys);
             if (!keys.isEmpty() && !owners.contains(keys))
-                QTest::newRow(r.keys) << keys << latin(r.name);
+                QTest::newRow(r.keys) << keys << str(r.name);
         }
     }
     void keysReachTheirOwner()
