@@ -1,5 +1,6 @@
 #include "app/LargeButton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionToolButton>
@@ -15,6 +16,13 @@ LargeButton::LargeButton(QWidget *parent)
     setFont(f);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+bool LargeButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !m_toolTipShown)
+        return true;
+    return QToolButton::event(event);
 }
 
 void LargeButton::paintEvent(QPaintEvent *)

@@ -9,6 +9,13 @@ class LargeButton : public QToolButton
 public:
     explicit LargeButton(QWidget *parent = nullptr);
 
+    // The hint still reaches the status bar; only the pop-up is switched off.
+    void setToolTipShown(bool shown) { m_toolTipShown = shown; }
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_toolTipShown = true;
 };

@@ -250,6 +250,7 @@ void MainWindow::buildPanel3()
         auto *button = new LargeButton(m_panel3);
         button->setDefaultAction(m_commands->action(QString::fromLatin1(b.name)));
         button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTipShown(qstrcmp(b.name, "BTN_DoMod") != 0);
         if (b.popup) {
             button->setMenu(m_commands->menu(QString::fromLatin1(b.popup)));
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -327,6 +328,11 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
             menu->popup(pane->mapToGlobal(pos));
     });
     attachEditor(pane);
+    QList<QKeySequence> windowKeys;
+    for (const QAction *a : actions())
+        if (!a->shortcut().isEmpty() && a->shortcutContext() != Qt::WidgetShortcut)
+            windowKeys << a->shortcut();
+    pane->setWindowKeys(windowKeys);
     pane->setContractText(DocumentCommands::StartupTemplate);
     static_cast<QVBoxLayout *>(panel->layout())->addWidget(pane, 1);
     pane->show(); // now, not later: the first show gives it the focus

@@ -264,6 +264,23 @@ void EditorPane::setTreeDropHandlers(DropAccept accept, DropAction drop)
     m_dropAction = std::move(drop);
 }
 
+bool EditorPane::event(QEvent *event)
+{
+    // Scintilla claims every key it has a binding for (Ctrl+L, Ctrl+U, Ctrl+D, ...); a key that a
+    // window command owns goes to that command instead.
+    if (event->type() == QEvent::ShortcutOverride && !m_windowKeys.isEmpty()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence &owned : std::as_const(m_windowKeys)) {
+            if (owned.matches(pressed) == QKeySequence::ExactMatch) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
 void EditorPane::focusInEvent(QFocusEvent *event)
 {
     QsciScintilla::focusInEvent(event);

@@ -3,6 +3,9 @@
 #include "highlight/QsciHeaders.h"
 
 #include <array>
+#include <QKeySequence>
+#include <QList>
+
 #include <functional>
 
 // The editor control every pane uses. Scintilla counts in UTF-8 bytes and keeps two characters
@@ -66,6 +69,9 @@ public:
     using DropAction = std::function<void(QObject *source)>;
     void setTreeDropHandlers(DropAccept accept, DropAction drop);
 
+    // Keys the window's commands own: the pane does not claim them for its own key table.
+    void setWindowKeys(QList<QKeySequence> keys) { m_windowKeys = std::move(keys); }
+
     QString rememberedSearchText() const { return m_searchText; }
     void setRememberedSearchText(const QString &text) { m_searchText = text; }
 
@@ -78,6 +84,7 @@ Q_SIGNALS:
     void gutterClicked(int line); // 1-based
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -103,4 +110,5 @@ private:
     DropAccept m_dropAccept;
     DropAction m_dropAction;
     QString m_searchText;
+    QList<QKeySequence> m_windowKeys;
 };

@@ -500,7 +500,6 @@ private Q_SLOTS:
         QFETCH(QString, defaultItem);
         const QMenu *m = window->findChild<QMenu *>(menu);
         QVERIFY(m);
-        QEXPECT_FAIL("", "drop-down menus are built without a default item", Abort);
         QVERIFY(m->defaultAction());
         QCOMPARE(m->defaultAction()->objectName(), defaultItem);
     }
@@ -570,14 +569,10 @@ private Q_SLOTS:
         if (!caption.isNull())
             QCOMPARE(b->text(), caption);
         if (!hint.isNull()) {
-            if (name == QLatin1String("BTN_AddCateg") || name == QLatin1String("BTN_Del_Item"))
-                QEXPECT_FAIL("", "user library buttons set a tool tip but no hint", Abort);
             QCOMPARE(b->statusTip(), hint);
         }
         if (!dropDown.isNull()) {
             QCOMPARE(b->popupMode(), QToolButton::MenuButtonPopup);
-            if (name == QLatin1String("BTN_Preview_Built"))
-                QEXPECT_FAIL("", "the built-in preview button has no browser drop-down", Abort);
             QVERIFY(b->menu());
             QCOMPARE(b->menu()->objectName(), dropDown);
         }
@@ -637,14 +632,6 @@ private Q_SLOTS:
 
         QTest::keySequence(pane, QKeySequence(keys, QKeySequence::PortableText));
         QCoreApplication::processEvents();
-        // The editor control's own default keys shadow these window commands.
-        static const QStringList takenByEditor = {
-            QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+C"),
-            QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+A"), QStringLiteral("Ctrl+U"),
-            QStringLiteral("Ctrl+L"), QStringLiteral("Shift+Ctrl+L"), QStringLiteral("Shift+Ctrl+T"),
-            QStringLiteral("Ctrl+D")};
-        if (takenByEditor.contains(QString::fromLatin1(QTest::currentDataTag())))
-            QEXPECT_FAIL("", "the editor pane takes the keys before the window", Abort);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(fired, QStringList{owner});
         QCOMPARE(pane->contractText(), text); // the stubbed command changed nothing, nor did the pane

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -133,6 +134,8 @@ void InstallBuiltinLibrary(MainWindow &window)
                 ClipboardText({panes.head()->contractText(), panes.body()->contractText()}));
     };
     c.bind(QStringLiteral("BTN_DoSchowka"), copyEditor);
+    if (QMenu *clip = c.menu(QStringLiteral("POP_Clip")))
+        clip->setDefaultAction(c.action(QStringLiteral("POP_Clip_Ed")));
     c.bind(QStringLiteral("POP_Clip_Ed"), copyEditor);
     c.bind(QStringLiteral("POP_Clip_Lib"), [&window, tree](QAction *) {
         std::optional<ScriptFragments> script;

@@ -65,6 +65,7 @@ QToolButton *AddButton(QHBoxLayout *bar, const char *name, const QString &icon, 
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     button->setToolTip(hint);
+    button->setStatusTip(hint);
     button->setText(text);
     button->setIcon(QIcon(icon));
     button->setToolButtonStyle(style);
