@@ -401,6 +401,11 @@ void MainWindow::firstShow()
     m_panes->setLastFocus(PaneRules::Head);
     m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->setVisible(m_siblingInstalled);
     refreshPanes();
+    if (!m_firstShowWarnings.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            for (const QString &text : std::exchange(m_firstShowWarnings, {}))
+                ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), text);
+        });
 }
 
 void MainWindow::refreshPanes(bool workedIn)

@@ -57,6 +57,9 @@ public:
     // Gives another editor (the form generator's) the panes' word rules and highlighting.
     void attachEditor(EditorPane *editor);
 
+    // A warning shown once the window is on screen (start-up problems the user should know of).
+    void warnAtFirstShow(const QString &text) { m_firstShowWarnings << text; }
+
     // Size of a splitter's first widget, applied when the window is first laid out.
     void setInitialSplit(QSplitter *splitter, int firstSize);
 
@@ -101,4 +104,5 @@ private:
     bool m_siblingInstalled = false;
     QHash<QString, TreeDrop> m_treeDrops;
     QList<QPair<QSplitter *, int>> m_initialSplits;
+    QStringList m_firstShowWarnings;
 };

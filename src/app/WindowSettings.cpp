@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QScreen>
@@ -130,8 +131,11 @@ void LoadSettings(MainWindow &w, SettingsStore &store)
 
     // The editor settings file; missing or damaged, the scheme keeps its defaults.
     QFile editorSettings(AppFolders::editorSettingsFile());
-    if (editorSettings.open(QIODevice::ReadOnly))
-        w.scheme().loadSettings(editorSettings);
+    if (editorSettings.exists()
+        && (!editorSettings.open(QIODevice::ReadOnly) || !w.scheme().loadSettings(editorSettings)))
+        w.warnAtFirstShow(QStringLiteral("Nie można odczytać zapisanych ustawień edytora z pliku\r\n%1.\r\n"
+                                         "Użyto ustawień domyślnych.")
+                              .arg(QDir::toNativeSeparators(editorSettings.fileName())));
 }
 
 void SaveSettings(MainWindow &w, SettingsStore &store)

@@ -19,6 +19,7 @@
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "library/builtin/ParameterNotebook.h"
+#include "platform/AppFolders.h"
 #include "platform/SettingsStore.h"
 #include "preview/PreviewPane.h"
 #include "support/ScriptedDialogs.h"
@@ -292,6 +293,28 @@ private Q_SLOTS:
         action("BTN_Full_Window")->trigger();
         QVERIFY(!window->libraryPages()->isHidden());
         QVERIFY(action("MMNU_View_Full_Screen")->isChecked());
+    }
+
+    void damagedEditorSettingsAreReportedOnce()
+    {
+        const QString path = AppFolders::editorSettingsFile();
+        closeWindow();
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("garbage that is no settings stream");
+        }
+        dialogs = std::make_unique<ScriptedDialogs>();
+        openWindow();
+        QTRY_COMPARE(dialogs->count(QStringLiteral("notice")), 1);
+        QCOMPARE(dialogs->asked.first().icon, DialogService::Icon::Warning);
+        QVERIFY(dialogs->asked.first().text.contains(QStringLiteral("editsett.dat")));
+        QVERIFY(head()->lexer()); // the panes still highlight, with the defaults
+        closeWindow(); // writes a sound file again
+        dialogs = std::make_unique<ScriptedDialogs>();
+        openWindow();
+        QTest::qWait(50);
+        QCOMPARE(dialogs->count(QStringLiteral("notice")), 0);
     }
 
     void layoutIsKeptBetweenRuns()

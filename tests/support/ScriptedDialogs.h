@@ -19,7 +19,12 @@ public:
     };
 
     ScriptedDialogs() { DialogService::install(this); }
-    ~ScriptedDialogs() override { DialogService::install(nullptr); }
+    ~ScriptedDialogs() override
+    {
+        // A newer scripted service may have taken over already: leave it in place.
+        if (&DialogService::instance() == this)
+            DialogService::install(nullptr);
+    }
 
     QList<Asked> asked;
     QQueue<Answer> confirmAnswers;
