@@ -42,7 +42,6 @@ const char *const Block[] = {
     "<TABLE WIDTH=100 BORDER=0><TR><TD>komórka</TD></TR></TABLE>",
 };
 constexpr int BlockLines = int(std::size(Block));
-constexpr int FunctionLine = 3; // "function pokaz(n) ..." within the block
 
 // A page of at least `bytes` bytes: HTML text between many JavaScript and VBScript blocks.
 QByteArray page(qsizetype bytes)
@@ -135,23 +134,34 @@ int main(int argc, char **argv)
     std::printf("editor full styling: ours %.1f ms, QsciLexerHTML %.1f ms, ratio %.2f (target <= 1.0)\n", oursMs,
                 theirsMs, oursMs / theirsMs);
 
+    // A letter typed into a function name ("function pokaz(n)", line 3 of a block) in the middle of
+    // the page, in an editor styled to the end.
+    const int typedLine = lineCount / 2 / BlockLines * BlockLines + 3;
+    const auto typeOne = [&](QsciScintilla &editor) {
+        editor.setText(content);
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, long(-1));
+        QElapsedTimer timer;
+        timer.start();
+        editor.insertAt(QStringLiteral("x"), typedLine, 12);
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    QsciScintilla theirs;
+    theirs.setLexer(&html);
+    const double theirInsertMs = typeOne(theirs);
+
     QsciScintilla ours;
     parser.attach(&ours);
-    ours.setText(content);
-    ours.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, long(-1));
     HtmlLexer *lexer = parser.lexerFor(&ours);
+    const double insertMs = typeOne(ours);
     lexer->resetLinesStyled();
-    // A letter typed into a function name in the middle of the page.
-    const int typedLine = lineCount / 2 / BlockLines * BlockLines + FunctionLine;
     QElapsedTimer timer;
     timer.start();
-    ours.insertAt(QStringLiteral("x"), typedLine, 12);
-    const double insertMs = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
     const long styledTo = ours.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
     ours.SendScintilla(QsciScintillaBase::SCI_COLOURISE, ulong(styledTo), long(-1));
-    std::printf("one keystroke mid-document (line %d of %d): %d lines restyled in %.3f ms (the insertion itself %.3f ms)\n",
-                typedLine + 1, lineCount, lexer->linesStyled(), double(timer.nsecsElapsed()) / 1e6, insertMs);
+    std::printf("one keystroke mid-document (line %d of %d): %d lines restyled in %.3f ms; the insertion itself "
+                "%.1f ms (%.1f ms in the QsciLexerHTML editor)\n",
+                typedLine + 1, lineCount, lexer->linesStyled(), double(timer.nsecsElapsed()) / 1e6, insertMs,
+                theirInsertMs);
 #endif
     return sink < 0;
 }

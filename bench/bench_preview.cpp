@@ -28,7 +28,7 @@ ScriptFragments script(qsizetype bytes)
     ScriptFragments s;
     s.head = QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n");
     s.body = QStringLiteral("<H1>Zegar</H1>\r\n<FORM NAME=\"zegar\"><INPUT NAME=\"czas\" SIZE=10></FORM>\r\n<TABLE BORDER=1>\r\n");
-    for (int i = 0; s.head.size() + s.body.size() < bytes / 2; ++i) {
+    for (int i = 0; s.head.size() + s.body.size() < bytes; ++i) {
         s.head += QStringLiteral("function licz%1(n) { // pętla nr %1\r\n"
                                  "  var wynik = 0;\r\n"
                                  "  for (var i = 0; i < n; i++) { wynik += i * %1; }\r\n"
@@ -102,9 +102,13 @@ int main(int argc, char **argv)
         return 1;
     }
     const QUrl url = QUrl::fromLocalFile(path);
+    std::vector<double> writeMs;
     const auto preview = [&] {
+        QElapsedTimer timer;
+        timer.start();
         if (PreviewPage::RefusesInternalPane(page, false) || PreviewPage::WriteFile(page).isEmpty())
             return;
+        writeMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         pane->navigate(path);
     };
     const auto straight = [&] { direct.load(url); };
@@ -114,8 +118,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "preview: the page did not load\n");
         return 1;
     }
+    // Alternating runs, the median of each: the machine is shared and single loads vary a lot.
+    writeMs.clear();
     std::vector<double> previewMs, directMs;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 9; ++run) {
         previewMs.push_back(timedLoad(pane->view(), preview));
         directMs.push_back(timedLoad(&direct, straight));
     }
@@ -124,8 +130,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const double ours = median(previewMs), plain = median(directMs);
-    std::printf("preview of a %.2f MB page (median of %zu): F11 path %.1f ms, direct load %.1f ms, ratio %.2f"
-                " (target: loaded within 1000 ms)\n",
-                double(QFileInfo(path).size()) / 1e6, previewMs.size(), ours, plain, ours / plain);
+    std::printf("preview of a %.2f MB page (median of %zu): F11 path %.1f ms (writing prev.html %.1f ms), "
+                "direct load %.1f ms, ratio %.2f (target: loaded within 1000 ms)\n",
+                double(QFileInfo(path).size()) / 1e6, previewMs.size(), ours, median(writeMs), plain, ours / plain);
     return 0;
 }
