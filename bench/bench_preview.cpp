@@ -113,11 +113,15 @@ int main(int argc, char **argv)
     };
     const auto straight = [&] { direct.load(url); };
 
-    // The first load of each view starts the engine's processes; it is not what F11 costs later.
-    if (timedLoad(pane->view(), preview) < 0 || timedLoad(&direct, straight) < 0) {
+    // The first load of each view starts the engine's processes: shown, but kept out of the ratio.
+    const double firstPreview = timedLoad(pane->view(), preview);
+    const double firstDirect = timedLoad(&direct, straight);
+    if (firstPreview < 0 || firstDirect < 0) {
         std::fprintf(stderr, "preview: the page did not load\n");
         return 1;
     }
+    std::printf("first load of each view (engine start-up): F11 path %.1f ms, direct load %.1f ms\n", firstPreview,
+                firstDirect);
     // Alternating runs, the median of each: the machine is shared and single loads vary a lot.
     writeMs.clear();
     std::vector<double> previewMs, directMs;
