@@ -24,29 +24,32 @@
 
 namespace {
 
-QByteArray page(int lines)
+const char *const Block[] = {
+    "<P ALIGN=\"center\">Akapit z <B>tekstem</B>, &nbsp; i adresem http://example.net/strona.html</P>",
+    "<SCRIPT LANGUAGE=\"JavaScript\">",
+    "<!--",
+    "function pokaz(n) { // licznik",
+    "  if (n >= 10.5 && !koniec) { alert(\"Wartość: \" + Math.round(n)); }",
+    "  /* komentarz */ document.write('<b>' + n + '</b>');",
+    "}",
+    "-->",
+    "</SCRIPT>",
+    "<SCRIPT LANGUAGE=\"VBScript\">",
+    "Dim wynik, i ' zmienne",
+    "For i = 1 To 5: wynik = wynik & CStr(i): Next",
+    "MsgBox \"Wynik: \" & wynik",
+    "</SCRIPT>",
+    "<TABLE WIDTH=100 BORDER=0><TR><TD>komórka</TD></TR></TABLE>",
+};
+constexpr int BlockLines = int(std::size(Block));
+
+// A page of at least `bytes` bytes: HTML text between many JavaScript and VBScript blocks.
+QByteArray page(qsizetype bytes)
 {
-    static const char *const block[] = {
-        "<P ALIGN=\"center\">Akapit z <B>tekstem</B>, &nbsp; i adresem http://example.net/strona.html</P>",
-        "<SCRIPT LANGUAGE=\"JavaScript\">",
-        "<!--",
-        "function pokaz(n) { // licznik",
-        "  if (n >= 10.5 && !koniec) { alert(\"Wartość: \" + Math.round(n)); }",
-        "  /* komentarz */ document.write('<b>' + n + '</b>');",
-        "}",
-        "-->",
-        "</SCRIPT>",
-        "<SCRIPT LANGUAGE=\"VBScript\">",
-        "Dim wynik, i ' zmienne",
-        "For i = 1 To 5: wynik = wynik & CStr(i): Next",
-        "MsgBox \"Wynik: \" & wynik",
-        "</SCRIPT>",
-        "<TABLE WIDTH=100 BORDER=0><TR><TD>komórka</TD></TR></TABLE>",
-    };
     QByteArray text;
-    text.reserve(lines * 48);
-    for (int i = 0; i < lines; ++i) {
-        text += block[i % std::size(block)];
+    text.reserve(bytes + 256);
+    for (int i = 0; text.size() < bytes || i % BlockLines != 0; ++i) {
+        text += Block[i % BlockLines];
         text += "\r\n";
     }
     return text;
@@ -76,8 +79,8 @@ int main(int argc, char **argv)
     Q_UNUSED(argc);
     Q_UNUSED(argv);
 #endif
-    const int lineCount = 100000;
-    const QByteArray text = page(lineCount);
+    const QByteArray text = page(10 * 1024 * 1024);
+    const int lineCount = int(text.count('\n'));
     volatile qsizetype sink = 0;
 
     const double split = best([&] {
@@ -131,21 +134,34 @@ int main(int argc, char **argv)
     std::printf("editor full styling: ours %.1f ms, QsciLexerHTML %.1f ms, ratio %.2f (target <= 1.0)\n", oursMs,
                 theirsMs, oursMs / theirsMs);
 
+    // A letter typed into a function name ("function pokaz(n)", line 3 of a block) in the middle of
+    // the page, in an editor styled to the end.
+    const int typedLine = lineCount / 2 / BlockLines * BlockLines + 3;
+    const auto typeOne = [&](QsciScintilla &editor) {
+        editor.setText(content);
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, long(-1));
+        QElapsedTimer timer;
+        timer.start();
+        editor.insertAt(QStringLiteral("x"), typedLine, 12);
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    QsciScintilla theirs;
+    theirs.setLexer(&html);
+    const double theirInsertMs = typeOne(theirs);
+
     QsciScintilla ours;
     parser.attach(&ours);
-    ours.setText(content);
-    ours.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, long(-1));
     HtmlLexer *lexer = parser.lexerFor(&ours);
+    const double insertMs = typeOne(ours);
     lexer->resetLinesStyled();
     QElapsedTimer timer;
     timer.start();
-    ours.insertAt(QStringLiteral("x"), lineCount / 2, 20);
-    const double insertMs = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
     const long styledTo = ours.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
     ours.SendScintilla(QsciScintillaBase::SCI_COLOURISE, ulong(styledTo), long(-1));
-    std::printf("one keystroke mid-document: %d lines restyled in %.3f ms (the insertion itself %.3f ms)\n",
-                lexer->linesStyled(), double(timer.nsecsElapsed()) / 1e6, insertMs);
+    std::printf("one keystroke mid-document (line %d of %d): %d lines restyled in %.3f ms; the insertion itself "
+                "%.1f ms (%.1f ms in the QsciLexerHTML editor)\n",
+                typedLine + 1, lineCount, lexer->linesStyled(), double(timer.nsecsElapsed()) / 1e6, insertMs,
+                theirInsertMs);
 #endif
     return sink < 0;
 }
