@@ -44,10 +44,7 @@ QPushButton *help(QDialog *dialog, int topic)
 {
     QPushButton *b = makeButton(dialog, "Przycisk_Pomoc", QStringLiteral("&Pomoc"),
                                 QStringLiteral("pomoc"));
-    QObject::connect(b, &QPushButton::clicked, dialog, [topic] {
-        if (g_helpOpener)
-            g_helpOpener(topic);
-    });
+    QObject::connect(b, &QPushButton::clicked, dialog, [topic] { openHelp(topic); });
     return b;
 }
 
@@ -73,6 +70,12 @@ bool handCursorEnabled()
 void setHelpOpener(HelpOpener opener)
 {
     g_helpOpener = opener;
+}
+
+void openHelp(int topic)
+{
+    if (g_helpOpener)
+        g_helpOpener(topic);
 }
 
 } // namespace DialogButtons

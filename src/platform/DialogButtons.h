@@ -22,5 +22,6 @@ bool handCursorEnabled();
 // Opens a help topic by its context number; installed by the application.
 using HelpOpener = void (*)(int topic);
 void setHelpOpener(HelpOpener opener);
+void openHelp(int topic); // does nothing until an opener is installed
 
 } // namespace DialogButtons

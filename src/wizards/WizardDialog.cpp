@@ -26,6 +26,7 @@ WizardDialog::WizardDialog(QWidget *parent, const QString &objectName, const QSt
     m_buttons->addWidget(ok);
     m_buttons->addWidget(DialogButtons::cancel(this));
     m_help = DialogButtons::help(this, helpTopic);
+    m_helpTopic = helpTopic;
     m_buttons->addWidget(m_help);
     m_buttons->addStretch();
     qApp->installEventFilter(this);
@@ -34,6 +35,7 @@ WizardDialog::WizardDialog(QWidget *parent, const QString &objectName, const QSt
 void WizardDialog::setHelpTopic(int topic)
 {
     QPushButton *help = DialogButtons::help(this, topic);
+    m_helpTopic = topic;
     delete m_buttons->replaceWidget(m_help, help);
     delete m_help;
     m_help = help;
@@ -67,6 +69,18 @@ bool WizardDialog::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (key->key() == Qt::Key_Escape) {
         reject();
+        return true;
+    }
+    if (key->key() == Qt::Key_F1) {
+        // The control's own topic where it has one, else the dialog's.
+        int topic = m_helpTopic;
+        for (const QWidget *w = widget; w && w != this; w = w->parentWidget()) {
+            if (const QVariant t = w->property("helpTopic"); t.isValid()) {
+                topic = t.toInt();
+                break;
+            }
+        }
+        DialogButtons::openHelp(topic);
         return true;
     }
     if (m_keys == Keys::EscAndEnter && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

@@ -35,6 +35,7 @@ private:
     Keys m_keys;
     QVBoxLayout *m_buttons = nullptr;
     QPushButton *m_help = nullptr;
+    int m_helpTopic = 0;
 };
 
 namespace WizardFiles {

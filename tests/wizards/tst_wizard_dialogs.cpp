@@ -84,6 +84,7 @@ private Q_SLOTS:
     void otherElementKinds();
     void formTagFields();
     void documentChoice();
+    void f1OpensTheControlsTopic();
 };
 
 void TestWizardDialogs::keys_data()
@@ -366,6 +367,25 @@ void TestWizardDialogs::documentChoice()
     QTest::mouseDClick(child<QLineEdit>(&dialog, "Edit_URL"), Qt::LeftButton);
     QCOMPARE(dialogs.count(u"open"_s), 2);
     QCOMPARE(dialog.values().url, u"/home/ala/strona.htm"_s); // cancelled: unchanged
+}
+
+void TestWizardDialogs::f1OpensTheControlsTopic()
+{
+    TFInneDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    DialogButtons::setHelpOpener(&recordHelp);
+    g_helpTopic = 0;
+    QWidget *kinds = child<QWidget>(&dialog, "Lista_El");
+    kinds->setFocus();
+    QTest::keyClick(kinds, Qt::Key_F1);
+    QCOMPARE(g_helpTopic, 950); // the element list's own topic
+    g_helpTopic = 0;
+    QWidget *ok = child<QWidget>(&dialog, "Przycisk_OK");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_F1);
+    QCOMPARE(g_helpTopic, 940); // no topic of its own: the dialog's
+    DialogButtons::setHelpOpener(nullptr);
 }
 
 QTEST_MAIN(TestWizardDialogs)
