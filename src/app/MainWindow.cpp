@@ -48,6 +48,7 @@
 #include "wizards/InsertWrapped.h"
 #include "wizards/PaneTextTarget.h"
 #include "wizards/WizardWiring.h"
+#include "platform/DialogButtons.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 
@@ -401,6 +402,8 @@ void MainWindow::firstShow()
     m_panes->setLastFocus(PaneRules::Head);
     m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->setVisible(m_siblingInstalled);
     refreshPanes();
+    // Buttons made at first show (the browser bar) follow the cursor setting too.
+    QTimer::singleShot(0, this, [this] { DialogButtons::applyCursor(this); });
     if (!m_firstShowWarnings.isEmpty())
         QTimer::singleShot(0, this, [this] {
             for (const QString &text : std::exchange(m_firstShowWarnings, {}))
