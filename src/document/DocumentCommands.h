@@ -33,16 +33,13 @@ public:
     bool replaceByLibraryScript(const std::function<std::optional<ScriptFragments>()> &generate);
     bool closeQuery();  // FormCloseQuery: true lets the window close
 
-    // The open dialog is shared with the user library, which uses whatever it holds.
-    QString openFolder() const { return m_openFolder; }
-    void setOpenFolder(const QString &folder) { m_openFolder = folder; }
-
+    // The script fragment pair of the last successful read or generation.
     const ScriptFragments &fragments() const { return m_fragments; }
-    void putIntoPanes(const ScriptFragments &fragments);
 
 private:
     bool askDiscard() const;
     void emptyPanes();
+    void putIntoPanes(const ScriptFragments &fragments);
 
     PaneRules &m_panes;
     ScriptFragments m_fragments;
