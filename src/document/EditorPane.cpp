@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -27,6 +28,25 @@ QString toContract(const QString &text)
 
 enum class CharClass { Space, Word, Other };
 
+// A bookmark shows its number in the gutter, so the user sees which key goes back to it.
+QImage bookmarkImage(int n)
+{
+    QImage image(14, 14, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x1d, 0x4e, 0x89));
+    p.setBrush(QColor(0x3b, 0x82, 0xd6));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 3, 3);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, QString::number(n));
+    return image;
+}
+
 } // namespace
 
 EditorPane::EditorPane(QWidget *parent)
@@ -45,9 +65,8 @@ EditorPane::EditorPane(QWidget *parent)
     setMarginWidth(0, QStringLiteral("0000"));
     setMarginSensitivity(0, true);
     setMarginSensitivity(1, true);
-    for (int n = 0; n < 10; ++n) {
-        markerDefine(QsciScintilla::Bookmark, BookmarkMarkerBase + n);
-    }
+    for (int n = 0; n < 10; ++n)
+        markerDefine(bookmarkImage(n), BookmarkMarkerBase + n);
     setMarginMarkerMask(1, 0x3ff << BookmarkMarkerBase);
     connect(this, &QsciScintilla::marginClicked, this,
             [this](int, int line, Qt::KeyboardModifiers) { Q_EMIT gutterClicked(line + 1); });
