@@ -111,7 +111,15 @@ MainWindow::MainWindow(QWidget *parent)
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] { refreshPanes(); });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+    // Asking the clipboard can mean a round trip to another program: ask once per change,
+    // not on every keystroke's refresh.
+    const auto readClipboard = [this] {
+        const QMimeData *clip = QApplication::clipboard()->mimeData();
+        m_clipboardHasText = clip && clip->hasText();
+    };
+    readClipboard();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this, readClipboard] {
+        readClipboard();
         if (m_panes->hasPanes())
             m_refreshTimer->start();
     });
@@ -431,10 +439,9 @@ void MainWindow::refreshPanes(bool workedIn)
                             QStringLiteral("MMNU_E_Cut"), QStringLiteral("MMNU_E_Copy"),
                             QStringLiteral("BTN_Wytnij"), QStringLiteral("BTN_Kopiuj")},
                            hasSelection);
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
     m_commands->setEnabled({QStringLiteral("PMNU_Wklej"), QStringLiteral("MMNU_E_Paste"),
                             QStringLiteral("BTN_Wklej")},
-                           clip && clip->hasText());
+                           m_clipboardHasText);
     m_commands->setChecked({QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"),
                             QStringLiteral("Wordwrap1")},
                            head->wrapMode() != QsciScintilla::WrapNone);

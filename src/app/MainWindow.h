@@ -102,6 +102,7 @@ private:
     QString m_startFolder;
     bool m_shown = false;
     bool m_siblingInstalled = false;
+    bool m_clipboardHasText = false;
     QHash<QString, TreeDrop> m_treeDrops;
     QList<QPair<QSplitter *, int>> m_initialSplits;
     QStringList m_firstShowWarnings;

@@ -398,10 +398,7 @@ bool EditorPane::moveByWord(QKeyEvent *event)
     const int target = event->key() == Qt::Key_Left ? wordStartBefore(caret) : wordEndAfter(caret);
     const long targetByte = positionToByte(target);
     if (mods & Qt::ShiftModifier) {
-        send(SCI_SETSELECTIONSTART, send(SCI_GETANCHOR));
-        send(SCI_SETCURRENTPOS, targetByte);
-        send(SCI_SETANCHOR, send(SCI_GETANCHOR));
-        send(SCI_SETSEL, send(SCI_GETANCHOR), targetByte);
+        send(SCI_SETSEL, send(SCI_GETANCHOR), targetByte); // extend from the anchor
     } else {
         send(SCI_GOTOPOS, targetByte);
     }
