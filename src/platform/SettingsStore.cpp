@@ -178,7 +178,13 @@ void SettingsStore::setAppPath(const QString &programName, const QString &path)
     m_settings->setValue(AppPathsGroup + u'/' + programName, path);
 }
 
-void SettingsStore::sync()
+bool SettingsStore::sync()
 {
     m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+QString SettingsStore::fileName() const
+{
+    return m_settings->fileName();
 }

@@ -42,7 +42,9 @@ public:
     QString appPath(const QString &programName) const;
     void setAppPath(const QString &programName, const QString &path);
 
-    void sync();
+    // Writes pending changes; false when the file could not be written.
+    bool sync();
+    QString fileName() const;
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr char Cp1250Name[] = "windows-1250";
 const QByteArray Utf8Bom("\xEF\xBB\xBF", 3);
-constexpr char16_t ByteOrderMark = 0xFEFF;
 
 // Length of the leading run of ASCII bytes, eight at a time where it can.
 qsizetype asciiPrefix(const unsigned char *p, qsizetype size)
@@ -34,10 +33,35 @@ bool hasNonAscii(const char *data, qsizetype size)
     return asciiPrefix(reinterpret_cast<const unsigned char *>(data), size) < size;
 }
 
+// The Windows-1250 bytes of ĄĆĘŁŃÓŚŹŻąćęłńóśźż. Some runs of them are valid UTF-8 by accident
+// (upper-case "ÓŁ" is D3 A3), while real UTF-8 Polish always has a C3, C4 or C5 byte.
+bool isCp1250PolishLetter(unsigned char c)
+{
+    switch (c) {
+    case 0xA5: case 0xC6: case 0xCA: case 0xA3: case 0xD1: case 0xD3: case 0x8C: case 0x8F: case 0xAF:
+    case 0xB9: case 0xE6: case 0xEA: case 0xB3: case 0xF1: case 0xF3: case 0x9C: case 0x9F: case 0xBF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool onlyPolishLettersBeyondAscii(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = asciiPrefix(p, size); i < size; ++i) {
+        if (p[i] >= 0x80 && !isCp1250PolishLetter(p[i]))
+            return false;
+    }
+    return true;
+}
+
 bool readsAsUtf8(const QByteArray &bytes)
 {
     return hasNonAscii(bytes.constData(), bytes.size())
-           && isValidUtf8(bytes.constData(), bytes.size());
+           && isValidUtf8(bytes.constData(), bytes.size())
+           && !onlyPolishLettersBeyondAscii(bytes);
 }
 
 // Unlike QString::fromUtf8, keeps a leading U+FEFF: the caller has already dropped the real BOM.
@@ -97,9 +121,11 @@ bool isValidUtf8(const char *data, qsizetype size)
     return true;
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(const QByteArray &bytes, bool *cutAtNul)
 {
     const qsizetype nul = bytes.indexOf('\0');
+    if (cutAtNul)
+        *cutAtNul = nul >= 0;
     const QByteArray content = nul < 0 ? bytes : bytes.left(nul);
     if (content.startsWith(Utf8Bom))
         return fromUtf8(content.constData() + Utf8Bom.size(), content.size() - Utf8Bom.size());
@@ -115,13 +141,10 @@ QByteArray encode(const QString &text)
     bool unrepresentable = false;
     const QByteArray cp1250 = toCp1250(text, &unrepresentable);
     // Windows-1250 bytes that happen to form UTF-8 would read back as other letters.
-    if (!unrepresentable && !readsAsUtf8(cp1250))
+    if (!unrepresentable && !readsAsUtf8(cp1250) && !cp1250.startsWith(Utf8Bom))
         return cp1250;
-    QByteArray utf8 = text.toUtf8();
-    // A leading U+FEFF would be taken for a byte-order mark and dropped; a real mark keeps it.
-    if (text.startsWith(QChar(ByteOrderMark)))
-        utf8.prepend(Utf8Bom);
-    return utf8;
+    // The mark makes the file read back as UTF-8 whatever its bytes, and keeps a leading U+FEFF.
+    return Utf8Bom + text.toUtf8();
 }
 
 bool fitsWindows1250(const QString &text)

@@ -8,11 +8,13 @@
 // and make every text the program writes read back unchanged.
 namespace TextCodec {
 
-// Bytes of a file to text: a UTF-8 BOM, or valid UTF-8 that has non-ASCII bytes, reads as UTF-8;
-// anything else as Windows-1250. A NUL character ends the text.
-QString decode(const QByteArray &bytes);
+// Bytes of a file to text: a UTF-8 BOM means UTF-8; valid UTF-8 that has non-ASCII bytes reads as
+// UTF-8 unless all those bytes are Windows-1250 Polish letters; anything else as Windows-1250.
+// A NUL character ends the text; *cutAtNul tells whether one did.
+QString decode(const QByteArray &bytes, bool *cutAtNul = nullptr);
 
-// Windows-1250 when every character has a Windows-1250 byte, else UTF-8 without BOM.
+// Windows-1250 when every character has a Windows-1250 byte and the bytes read back as the same
+// text, else UTF-8 with a BOM.
 QByteArray encode(const QString &text);
 
 bool fitsWindows1250(const QString &text);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -58,20 +57,6 @@ QString readFailure(const QString &path)
     return QStringLiteral("Nie można odczytać pliku \"%1\".").arg(shown(path));
 }
 
-QString writeFailure(const QString &path)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (info.isDir())
-        return QStringLiteral("Nie można zapisać pliku \"%1\": to jest folder.").arg(shown(path));
-    if (!folder.isDir())
-        return QStringLiteral("Nie można zapisać pliku \"%1\": folder \"%2\" nie istnieje.")
-            .arg(shown(path), shown(folder.filePath()));
-    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-        return QStringLiteral("Nie można zapisać pliku \"%1\": brak uprawnień do zapisu.").arg(shown(path));
-    return QStringLiteral("Nie można zapisać pliku \"%1\".").arg(shown(path));
-}
-
 } // namespace
 
 QString JoinLinesCrLf(const QString &raw)
@@ -99,7 +84,13 @@ QString JoinLinesCrLf(const QString &raw)
     return out;
 }
 
-bool ReadTextFile(const QString &path, QString &text, QString *error)
+QString NulNotice(const QString &path)
+{
+    return QStringLiteral("Plik \"%1\" zawiera znak NUL; dalsza część pliku nie została wczytana.")
+        .arg(shown(path));
+}
+
+bool ReadTextFile(const QString &path, QString &text, QString *error, QString *notice)
 {
     // Only regular files: a FIFO or a device would block or never end.
     QFile file(path);
@@ -112,23 +103,14 @@ bool ReadTextFile(const QString &path, QString &text, QString *error)
         setError(error, QStringLiteral("Nie można odczytać pliku \"%1\".").arg(shown(path)));
         return false;
     }
-    text = JoinLinesCrLf(TextCodec::decode(bytes));
+    bool cut = false;
+    text = JoinLinesCrLf(TextCodec::decode(bytes, &cut));
+    if (notice)
+        *notice = cut ? NulNotice(path) : QString();
     return true;
 }
 
-bool WriteTextFile(const QString &path, const QString &text, QString *error)
+bool WriteTextFile(const QString &path, const QString &text, QString *error, FileWriter::Links links)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, writeFailure(path));
-        return false;
-    }
-    const QByteArray bytes = TextCodec::encode(text);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        setError(error, QStringLiteral("Nie można zapisać pliku \"%1\" (brak miejsca na dysku?).")
-                            .arg(shown(path)));
-        return false;
-    }
-    return true;
+    return FileWriter::writeBytes(path, TextCodec::encode(text), links, error);
 }

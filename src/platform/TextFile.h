@@ -2,14 +2,23 @@
 
 #include <QString>
 
+#include "FileWriter.h"
+
 // The file's lines (ended by CR LF, lone LF or lone CR) joined with CR LF after every line,
 // the last included.
 QString JoinLinesCrLf(const QString &raw);
 
 // Reads the whole file by the rules of TextCodec::decode and JoinLinesCrLf. Returns false and
-// sets *error to a clear Polish message naming the file when it cannot be read.
-bool ReadTextFile(const QString &path, QString &text, QString *error = nullptr);
+// sets *error to a clear Polish message naming the file when it cannot be read. When the file
+// was read but not whole (a NUL ended the text), *notice names the file and says so; else it is
+// emptied.
+bool ReadTextFile(const QString &path, QString &text, QString *error = nullptr, QString *notice = nullptr);
+
+// The message of a text cut at a NUL character.
+QString NulNotice(const QString &path);
 
 // Creates or replaces the file atomically with the text unchanged (no added line ends),
-// encoded by TextCodec::encode. Returns false and sets *error when it cannot be written.
-bool WriteTextFile(const QString &path, const QString &text, QString *error = nullptr);
+// encoded by TextCodec::encode. Returns false and sets *error when it cannot be written; the old
+// file is then whole. A symbolic link at the path is refused unless links says otherwise.
+bool WriteTextFile(const QString &path, const QString &text, QString *error = nullptr,
+                   FileWriter::Links links = FileWriter::Links::Refuse);

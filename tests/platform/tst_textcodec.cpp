@@ -61,6 +61,12 @@ void TestTextCodec::decode_data()
     QTest::newRow("NUL ends the text") << QByteArray("ab\0cd", 5) << u"ab"_s;
     QTest::newRow("NUL cuts invalid tail off utf-8") << QByteArray("\xC5\xBC\0\xBF", 4) << u"ż"_s;
     QTest::newRow("NUL first") << QByteArray("\0abc", 4) << QString();
+    QTest::newRow("upper-case ÓŁ in windows-1250 is valid utf-8") << "P\xD3\xA3NOC"_ba << u"PÓŁNOC"_s;
+    QTest::newRow("WSPÓŁPRACA in windows-1250") << "WSP\xD3\xA3PRACA"_ba << u"WSPÓŁPRACA"_s;
+    QTest::newRow("real utf-8 polish upper case") << u"PÓŁNOC ŻÓŁW"_s.toUtf8() << u"PÓŁNOC ŻÓŁW"_s;
+    QTest::newRow("cyrillic utf-8") << u"Привет, мир"_s.toUtf8() << u"Привет, мир"_s;
+    QTest::newRow("BOM before windows-1250 look-alike") << "\xEF\xBB\xBF" "\xD3\xA3"_ba << u"ӣ"_s;
+    QTest::newRow("valid utf-8 with a non-letter byte stays utf-8") << "\xC5\x9B"_ba << u"ś"_s;
 }
 
 void TestTextCodec::decode()
@@ -79,10 +85,12 @@ void TestTextCodec::encode_data()
     QTest::newRow("ascii keeps line ends") << u"a\nb\r\nc\r"_s << "a\nb\r\nc\r"_ba;
     QTest::newRow("polish letters as windows-1250") << polishLetters << cp1250(polishLetters);
     QTest::newRow("euro as windows-1250") << u"€"_s << "\x80"_ba;
-    QTest::newRow("arrow forces utf-8 for all") << u"ż→"_s << u"ż→"_s.toUtf8();
-    QTest::newRow("emoji forces utf-8") << u"a😀"_s << u"a😀"_s.toUtf8();
+    QTest::newRow("arrow forces utf-8 with BOM for all") << u"ż→"_s << "\xEF\xBB\xBF"_ba + u"ż→"_s.toUtf8();
+    QTest::newRow("emoji forces utf-8 with BOM") << u"a😀"_s << "\xEF\xBB\xBF"_ba + u"a😀"_s.toUtf8();
+    QTest::newRow("upper-case ÓŁ stays windows-1250") << u"PÓŁNOC"_s << "P\xD3\xA3NOC"_ba;
     // In Windows-1250 these two are C5 9B, which is UTF-8 for another letter.
-    QTest::newRow("windows-1250 bytes that look like utf-8") << u"Ĺ›"_s << u"Ĺ›"_s.toUtf8();
+    QTest::newRow("windows-1250 bytes that look like utf-8") << u"Ĺ›"_s << "\xEF\xBB\xBF"_ba + u"Ĺ›"_s.toUtf8();
+    QTest::newRow("windows-1250 bytes that look like a BOM") << u"ďť»x"_s << "\xEF\xBB\xBF"_ba + u"ďť»x"_s.toUtf8();
     QTest::newRow("leading U+FEFF gets a BOM") << u"\uFEFFx"_s << "\xEF\xBB\xBF\xEF\xBB\xBFx"_ba;
 }
 
@@ -108,6 +116,9 @@ void TestTextCodec::roundTrip_data()
     QTest::newRow("looks like utf-8 in windows-1250") << u"Ĺ› and Ă‡"_s;
     QTest::newRow("leading U+FEFF") << u"\uFEFFż"_s;
     QTest::newRow("lone control characters") << u"\u0081\u0098\u0090"_s;
+    QTest::newRow("upper-case polish") << u"PÓŁNOC, WSPÓŁPRACA, ŻÓŁĆ"_s;
+    QTest::newRow("cyrillic") << u"Привет"_s;
+    QTest::newRow("emoji after polish") << u"ÓŁ😀"_s;
 }
 
 void TestTextCodec::roundTrip()

@@ -6,7 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +29,11 @@ private Q_SLOTS:
     void unreadableFileNamesTheFile_data();
     void unreadableFileNamesTheFile();
     void failedWriteKeepsTheOldFile();
+    void writeOverFileSizeLimitFails_data();
+    void writeOverFileSizeLimitFails();
+    void plantedLinks_data();
+    void plantedLinks();
+    void nulIsNoticed();
 
 private:
     QTemporaryDir m_dir;
@@ -84,7 +94,7 @@ void TestTextFile::writesTextUnchanged_data()
 
     QTest::newRow("no line end added") << u"a\nb"_s << "a\nb"_ba;
     QTest::newRow("polish in windows-1250") << u"łódź\r\n"_s << "\xB3\xF3" "d\x9F\r\n"_ba;
-    QTest::newRow("beyond windows-1250 in utf-8") << u"łódź ✓"_s << u"łódź ✓"_s.toUtf8();
+    QTest::newRow("beyond windows-1250 in utf-8") << u"łódź ✓"_s << "\xEF\xBB\xBF"_ba + u"łódź ✓"_s.toUtf8();
     QTest::newRow("empty") << QString() << QByteArray();
 }
 
@@ -153,6 +163,134 @@ void TestTextFile::failedWriteKeepsTheOldFile()
     QVERIFY(!written);
     QVERIFY2(error.contains(u"old.js"_s), qPrintable(error));
     QCOMPARE(fileBytes(path), "old"_ba);
+}
+
+namespace {
+
+// Runs the write in a child process whose files may not grow past limit bytes (a full disk as far
+// as the writer can tell, without root); returns the writer's result and its message.
+bool writeUnderLimit(rlim_t limit, const std::function<bool(QString *)> &write, QString *error)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return true;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+        QString message;
+        const bool ok = write(&message);
+        const QByteArray bytes = message.toUtf8();
+        [[maybe_unused]] const ssize_t sent = ::write(channel[1], bytes.constData(), size_t(bytes.size()));
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray received;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        received.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    *error = QString::fromUtf8(received);
+    return !WIFEXITED(status) || WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+void TestTextFile::writeOverFileSizeLimitFails_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("throughDevice");
+
+    // Smaller than the write buffer: only the flush sees the failure.
+    QTest::newRow("small text") << 100 << false;
+    QTest::newRow("large text") << 1'000'000 << false;
+    QTest::newRow("small, written into the device") << 100 << true;
+    QTest::newRow("large, written into the device") << 1'000'000 << true;
+}
+
+void TestTextFile::writeOverFileSizeLimitFails()
+{
+    QFETCH(int, size);
+    QFETCH(bool, throughDevice);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"uscripts.dat"_s);
+    const QByteArray old = "stara zawartość, która musi przetrwać\r\n"_ba;
+    QVERIFY(putBytes(path, old));
+    const QString text(size, u'x');
+
+    QString error;
+    const bool written = writeUnderLimit(
+        10,
+        [&](QString *message) {
+            if (throughDevice)
+                return FileWriter::writeWith(
+                    path, [&text](QIODevice &out) { return out.write(text.toLatin1()) >= 0; },
+                    FileWriter::Links::Refuse, message);
+            return WriteTextFile(path, text, message);
+        },
+        &error);
+    QVERIFY(!written);
+    QVERIFY2(error.contains(u"uscripts.dat"_s), qPrintable(error));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"uscripts.dat"_s});
+
+    // The same write with room enough succeeds.
+    QVERIFY(writeUnderLimit(2 * size + 100, [&](QString *message) { return WriteTextFile(path, text, message); },
+                            &error));
+    QCOMPARE(fileBytes(path).size(), size);
+}
+
+void TestTextFile::plantedLinks_data()
+{
+    QTest::addColumn<FileWriter::Links>("links");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<bool>("stillLink");
+
+    QTest::newRow("refused") << FileWriter::Links::Refuse << false << "cudzy plik"_ba << true;
+    QTest::newRow("replaced by a fresh file") << FileWriter::Links::Replace << true << "cudzy plik"_ba << false;
+    QTest::newRow("followed when the user chose it") << FileWriter::Links::Follow << true << "nowy"_ba << true;
+}
+
+void TestTextFile::plantedLinks()
+{
+    QFETCH(FileWriter::Links, links);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, target);
+    QFETCH(bool, stillLink);
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(u"poza.txt"_s);
+    const QString link = dir.filePath(u"evil.js"_s);
+    QVERIFY(putBytes(outside, "cudzy plik"_ba));
+    QVERIFY(QFile::link(outside, link));
+
+    QString error;
+    QCOMPARE(WriteTextFile(link, u"nowy"_s, &error, links), written);
+    QCOMPARE(fileBytes(outside), target);
+    QCOMPARE(QFileInfo(link).isSymLink(), stillLink);
+    if (!written)
+        QVERIFY2(error.contains(u"evil.js"_s) && error.contains(u"dowiązanie"_s), qPrintable(error));
+    else
+        QCOMPARE(fileBytes(link), "nowy"_ba);
+}
+
+void TestTextFile::nulIsNoticed()
+{
+    const QString path = m_dir.filePath(u"z nulem.js"_s);
+    QVERIFY(putBytes(path, QByteArray("przed\0po", 8)));
+    QString text;
+    QString notice = u"stale"_s;
+    QVERIFY(ReadTextFile(path, text, nullptr, &notice));
+    QCOMPARE(text, u"przed\r\n"_s);
+    QVERIFY2(notice.contains(u"z nulem.js"_s) && notice.contains(u"NUL"_s), qPrintable(notice));
+
+    QVERIFY(putBytes(path, "bez"_ba));
+    QVERIFY(ReadTextFile(path, text, nullptr, &notice));
+    QCOMPARE(notice, QString());
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

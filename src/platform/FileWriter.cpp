@@ -1,0 +1,141 @@
+#include "FileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace FileWriter {
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+QString openFailure(const QString &path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (info.isDir())
+        return QStringLiteral("Nie można zapisać pliku \"%1\": to jest folder.").arg(shown(path));
+    if (!folder.isDir())
+        return QStringLiteral("Nie można zapisać pliku \"%1\": folder \"%2\" nie istnieje.")
+            .arg(shown(path), shown(folder.filePath()));
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return QStringLiteral("Nie można zapisać pliku \"%1\": brak uprawnień do zapisu.").arg(shown(path));
+    return QStringLiteral("Nie można zapisać pliku \"%1\".").arg(shown(path));
+}
+
+QString writeFailure(const QString &path)
+{
+    return QStringLiteral("Nie można zapisać pliku \"%1\" (brak miejsca na dysku lub przekroczony "
+                          "limit rozmiaru?). Poprzednia zawartość pliku została zachowana.")
+        .arg(shown(path));
+}
+
+// QSaveFile writes through a link to its target; a link planted where the program keeps its own
+// files would make it overwrite something elsewhere.
+bool handleLink(const QString &path, Links links, QString *error)
+{
+    if (links == Links::Follow || !QFileInfo(path).isSymLink())
+        return true;
+    if (links == Links::Refuse) {
+        setError(error, QStringLiteral("Nie zapisano pliku \"%1\": to jest dowiązanie symboliczne do \"%2\". "
+                                       "Program nie zapisuje przez dowiązania, których sam nie utworzył.")
+                            .arg(shown(path), shown(QFileInfo(path).symLinkTarget())));
+        return false;
+    }
+    if (!QFile::remove(path)) {
+        setError(error, QStringLiteral("Nie można zapisać pliku \"%1\": nie można usunąć dowiązania "
+                                       "symbolicznego stojącego w jego miejscu.")
+                            .arg(shown(path)));
+        return false;
+    }
+    return true;
+}
+
+// Hands the content producer a device that remembers any short or failed write, so that a
+// producer that does not check every write (a QDataStream, say) cannot leave a cut file behind.
+class CheckedDevice final : public QIODevice
+{
+public:
+    explicit CheckedDevice(QSaveFile &file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 written = m_file.write(data, size);
+        if (written != size)
+            m_failed = true;
+        return written;
+    }
+
+private:
+    QSaveFile &m_file;
+    bool m_failed = false;
+};
+
+// The data must be on the disk before the temporary file replaces the old one: a buffered write
+// that fails only at the flush or the sync would otherwise be committed as an empty or cut file.
+bool flushAndSync(QSaveFile &file)
+{
+    if (!file.flush())
+        return false;
+    const int fd = file.handle();
+    if (fd < 0)
+        return true;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        // Devices and file systems without sync support are not a failure of the write.
+        return errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links, QString *error)
+{
+    if (!handleLink(path, links, error))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, openFailure(path));
+        return false;
+    }
+    CheckedDevice device(file);
+    const bool filled = fill(device);
+    if (!filled || device.failed() || file.error() != QFileDevice::NoError || !flushAndSync(file)) {
+        file.cancelWriting();
+        setError(error, writeFailure(path));
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, writeFailure(path));
+        return false;
+    }
+    return true;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QString *error)
+{
+    return writeWith(
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, links, error);
+}
+
+} // namespace FileWriter

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// The one way the program writes a file: atomically through a temporary file, with every write,
+// the flush and the sync checked, so that a full disk or a quota leaves the old file whole and
+// is reported instead of leaving an empty or cut file behind.
+namespace FileWriter {
+
+// What happens when the path is a symbolic link the program did not make.
+enum class Links {
+    Refuse,   // files the program keeps (library, settings): the write fails with a message
+    Replace,  // the program's own temporary files: the link goes, a fresh file takes its place
+    Follow,   // a path the user picked in a file dialog: the link's target is written
+};
+
+// Creates or replaces the file with the bytes. Returns false and sets *error to a Polish message
+// naming the file when it cannot be written; the old file is then untouched.
+bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QString *error = nullptr);
+
+// The same, with the content produced by fill into the device; fill returns false to give up.
+bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links,
+               QString *error = nullptr);
+
+} // namespace FileWriter
