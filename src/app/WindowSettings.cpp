@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
@@ -17,6 +16,8 @@
 #include "highlight/JScriptParser.h"
 #include "platform/AppFolders.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogService.h"
+#include "platform/FileWriter.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -157,11 +158,22 @@ void SaveSettings(MainWindow &w, SettingsStore &store)
     store.writeInt(QStringLiteral("View/Active_tab"), w.libraryPages()->currentIndex());
     store.writeFlag(QStringLiteral("View/Resource_visible"), !w.libraryPages()->isHidden());
     store.writeInt(QStringLiteral("View/Libraries_size"), w.libraryPages()->builtInPanel()->height());
-    store.sync();
+    QStringList failures;
+    if (!store.sync())
+        failures.append(QDir::toNativeSeparators(store.fileName()));
 
-    QSaveFile editorSettings(AppFolders::editorSettingsFile());
-    if (editorSettings.open(QIODevice::WriteOnly) && w.scheme().saveSettings(editorSettings))
-        editorSettings.commit();
+    QString error;
+    const JScriptParser &scheme = w.scheme();
+    if (!FileWriter::writeWith(
+            AppFolders::editorSettingsFile(), [&scheme](QIODevice &out) { return scheme.saveSettings(out); },
+            FileWriter::Links::Refuse, &error))
+        failures.append(error);
+
+    // One message for the whole exit; every file that failed keeps its previous content.
+    if (!failures.isEmpty())
+        ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"),
+                   QStringLiteral("Nie udało się zapisać ustawień programu:\r\n") + failures.join(QStringLiteral("\r\n"))
+                       + QStringLiteral("\r\nPoprzednie ustawienia zostały zachowane."));
 }
 
 } // namespace WindowSettings

@@ -78,13 +78,16 @@ void DocumentCommands::openScript()
         return;
     m_openFolder = QFileInfo(*path).absolutePath();
     QString error;
+    QString notice;
     ScriptFragments read;
-    if (!ReadScriptFile(*path, read, &error)) {
+    if (!ReadScriptFile(*path, read, &error, &notice)) {
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
         return;
     }
     m_fragments = read;
     putIntoPanes(m_fragments);
+    if (!notice.isEmpty())
+        ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), notice);
 }
 
 void DocumentCommands::saveAs()
@@ -97,11 +100,12 @@ void DocumentCommands::saveAs()
     request.proposedName = QStringLiteral("script.js");
     if (const std::optional<QString> path = DialogService::instance().saveFile(request)) {
         QString error;
-        if (WriteScriptFile(*path, current, &error)) {
+        // The user picked this name: a link there is written through to its target.
+        if (WriteScriptFile(*path, current, &error, FileWriter::Links::Follow)) {
             m_panes.head()->setUnchanged();
             m_panes.body()->setUnchanged();
         } else {
-            ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
+            ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
         }
     }
     if (m_rebuildUserLibrary)

@@ -9,11 +9,21 @@ constexpr qsizetype MarkerLineLength = 34;
 
 static_assert(HeadMarker.size() == 32 && BodyMarker.size() == 32);
 
+// Where the text after a marker line starts: past the marker and the two characters that end its
+// line, but never between the halves of a character outside the Basic Multilingual Plane.
+qsizetype afterMarkerLine(const QString &text, qsizetype marker)
+{
+    qsizetype from = marker + MarkerLineLength;
+    if (from > 0 && from < text.size() && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+        --from;
+    return from;
+}
+
 // Everything after a marker line except the text's last character (the LF of its final CR LF).
 // Takes the text over: cutting a string's front and back costs nothing in Qt 6.
 QString takeAfterMarkerLine(QString text, qsizetype marker)
 {
-    const qsizetype from = marker + MarkerLineLength;
+    const qsizetype from = afterMarkerLine(text, marker);
     if (text.size() - from - 1 <= 0)
         return {};
     text.chop(1);
@@ -36,9 +46,13 @@ ScriptFragments parse(QString text)
         f.head = takeAfterMarkerLine(std::move(text), head);
     } else {
         if (head >= 0) {
-            const qsizetype count = body - head - MarkerLineLength;
+            const qsizetype from = afterMarkerLine(text, head);
+            // The writer puts one CR LF between the head and the BODY marker line: it is not the head's.
+            qsizetype count = body - from;
+            if (count >= 2 && text.at(body - 2) == u'\r' && text.at(body - 1) == u'\n')
+                count -= 2;
             if (count > 0)
-                f.head = text.mid(head + MarkerLineLength, count);
+                f.head = text.mid(from, count);
         }
         f.body = takeAfterMarkerLine(std::move(text), body);
     }
@@ -61,17 +75,17 @@ ScriptFragments ParseScriptFileText(const QString &fileText)
     return parse(JoinLinesCrLf(fileText));
 }
 
-bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error)
+bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error, QString *notice)
 {
     QString text;
-    if (!ReadTextFile(path, text, error))
+    if (!ReadTextFile(path, text, error, notice))
         return false;
     // ReadTextFile has already joined the lines; handing the text over avoids a copy.
     out = parse(std::move(text));
     return true;
 }
 
-bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error)
+bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error, FileWriter::Links links)
 {
-    return WriteTextFile(path, BuildScriptFileText(f.head, f.body), error);
+    return WriteTextFile(path, BuildScriptFileText(f.head, f.body), error, links);
 }

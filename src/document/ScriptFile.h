@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptFragments.h"
+#include "platform/FileWriter.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -16,5 +17,9 @@ QString BuildScriptFileText(const QString &head, const QString &body);
 // JoinLinesCrLf does, so the text ReadTextFile gives and raw text both work.
 ScriptFragments ParseScriptFileText(const QString &fileText);
 
-bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error = nullptr);
-bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error = nullptr);
+// Reading gives back what writing was given: the CR LF the writer puts before the BODY marker line
+// is dropped. *notice as ReadTextFile gives it.
+bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error = nullptr,
+                    QString *notice = nullptr);
+bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error = nullptr,
+                     FileWriter::Links links = FileWriter::Links::Refuse);

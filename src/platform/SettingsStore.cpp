@@ -1,9 +1,15 @@
 #include "SettingsStore.h"
 
 #include "AppInfo.h"
+#include "FileWriter.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <optional>
@@ -105,61 +111,76 @@ SettingsStore::SettingsStore(const QString &iniPath)
 {
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    if (!m_pending.isEmpty())
+        sync();
+}
+
+QVariant SettingsStore::stored(const QString &fullKey) const
+{
+    const auto pending = m_pending.constFind(fullKey);
+    return pending != m_pending.cend() ? *pending : m_settings->value(fullKey);
+}
 
 int SettingsStore::readInt(const QString &key, int fallback) const
 {
-    const QVariant value = m_settings->value(fullKey(key));
+    const QVariant value = stored(fullKey(key));
     return value.isValid() ? ParseSettingsInt(asText(value), fallback) : fallback;
 }
 
 bool SettingsStore::readFlag(const QString &key, bool fallback) const
 {
-    const QVariant value = m_settings->value(fullKey(key));
+    const QVariant value = stored(fullKey(key));
     return value.isValid() ? ParseSettingsFlag(asText(value), fallback) : fallback;
 }
 
 QString SettingsStore::readString(const QString &key, const QString &fallback) const
 {
-    const QVariant value = m_settings->value(fullKey(key));
+    const QVariant value = stored(fullKey(key));
     return value.isValid() ? asText(value) : fallback;
 }
 
 QByteArray SettingsStore::readBytes(const QString &key) const
 {
-    return m_settings->value(fullKey(key)).toByteArray();
+    return stored(fullKey(key)).toByteArray();
 }
 
 bool SettingsStore::contains(const QString &key) const
 {
-    return m_settings->contains(fullKey(key));
+    return m_pending.contains(fullKey(key)) || m_settings->contains(fullKey(key));
 }
 
 void SettingsStore::writeInt(const QString &key, int value)
 {
-    m_settings->setValue(fullKey(key), QString::number(value));
+    m_pending.insert(fullKey(key), QString::number(value));
 }
 
 void SettingsStore::writeFlag(const QString &key, bool value)
 {
-    m_settings->setValue(fullKey(key), value ? QStringLiteral("1") : QStringLiteral("0"));
+    m_pending.insert(fullKey(key), value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SettingsStore::writeString(const QString &key, const QString &value)
 {
-    m_settings->setValue(fullKey(key), value);
+    m_pending.insert(fullKey(key), value);
 }
 
 void SettingsStore::writeBytes(const QString &key, const QByteArray &value)
 {
-    m_settings->setValue(fullKey(key), value);
+    m_pending.insert(fullKey(key), value);
 }
 
 QString SettingsStore::appPath(const QString &programName) const
 {
-    const QVariant exact = m_settings->value(AppPathsGroup + u'/' + programName);
+    const QVariant exact = stored(AppPathsGroup + u'/' + programName);
     if (exact.isValid())
         return asText(exact);
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (it.key().startsWith(AppPathsGroup + u'/')
+            && it.key().sliced(AppPathsGroup.size() + 1).compare(programName, Qt::CaseInsensitive) == 0)
+            return asText(it.value());
+    }
     m_settings->beginGroup(AppPathsGroup);
     const QStringList names = m_settings->childKeys();
     QString path;
@@ -175,13 +196,70 @@ QString SettingsStore::appPath(const QString &programName) const
 
 void SettingsStore::setAppPath(const QString &programName, const QString &path)
 {
-    m_settings->setValue(AppPathsGroup + u'/' + programName, path);
+    m_pending.insert(AppPathsGroup + u'/' + programName, path);
 }
+
+namespace {
+
+// A file QSettings wrote holds one line per key and ends with a line break; a write cut short by
+// a full disk lacks at least its last line.
+bool holdsEveryKey(const QByteArray &ini, qsizetype keys)
+{
+    if (keys == 0)
+        return true;
+    if (!ini.endsWith('\n'))
+        return false;
+    qsizetype lines = 0;
+    for (const QByteArray &line : ini.split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (!t.isEmpty() && !t.startsWith('[') && !t.startsWith(';') && !t.startsWith('#'))
+            ++lines;
+    }
+    return lines == keys;
+}
+
+} // namespace
 
 bool SettingsStore::sync()
 {
+    const QString path = m_settings->fileName();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    // The lock QSettings itself takes: a copy of the program writing the file waits for this one.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(5000);
+    m_settings->sync(); // only reads what another copy may have written meanwhile
+
+    // QSettings lays the file out in a staging folder beside it, the checked writer puts it in place.
+    const QTemporaryDir staging(folder + QStringLiteral("/.notarion-settings-XXXXXX"));
+    if (!staging.isValid())
+        return false;
+    const QString stagedPath = staging.filePath(QStringLiteral("settings.ini"));
+    qsizetype keys = 0;
+    {
+        QSettings staged(stagedPath, QSettings::IniFormat);
+        m_settings->setFallbacksEnabled(false); // the machine-wide values stay where they are
+        for (const QString &key : m_settings->allKeys())
+            staged.setValue(key, m_settings->value(key));
+        m_settings->setFallbacksEnabled(true);
+        for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+            staged.setValue(it.key(), it.value());
+        keys = staged.allKeys().size();
+        staged.sync();
+        if (staged.status() != QSettings::NoError)
+            return false;
+    }
+    QFile stagedFile(stagedPath);
+    if (!stagedFile.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray ini = stagedFile.readAll();
+    // A settings file kept among linked dotfiles is written through its link, as before.
+    if (!holdsEveryKey(ini, keys) || !FileWriter::writeBytes(path, ini, FileWriter::Links::Follow))
+        return false;
+    m_pending.clear();
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return true;
 }
 
 QString SettingsStore::fileName() const

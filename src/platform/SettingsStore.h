@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -42,10 +44,16 @@ public:
     QString appPath(const QString &programName) const;
     void setAppPath(const QString &programName, const QString &path);
 
-    // Writes pending changes; false when the file could not be written.
+    // Writes the changes made through this store into the file, merged with what is there now;
+    // false when the file could not be written whole (it then keeps its previous content).
     bool sync();
     QString fileName() const;
 
 private:
+    QVariant stored(const QString &fullKey) const; // a pending change first, else the file
+
+    // Reads only: changes wait in m_pending, so that the file is written by the checked writer
+    // and never by QSettings' own write, which does not notice a failed flush.
     std::unique_ptr<QSettings> m_settings;
+    QMap<QString, QVariant> m_pending;
 };

@@ -24,7 +24,8 @@ bool EnsureFolder(const QString &folder)
 
 bool Write(const QString &path, const ScriptFragments &script, QString *error)
 {
-    return WriteTextFile(path, Text(script), error);
+    // The program's own temporary file: a link planted in its place is replaced, never followed.
+    return WriteTextFile(path, Text(script), error, FileWriter::Links::Replace);
 }
 
 } // namespace HandOffFile

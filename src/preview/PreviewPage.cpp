@@ -1,9 +1,9 @@
 #include "preview/PreviewPage.h"
 
-#include <QSaveFile>
 #include <QUrl>
 
 #include "platform/AppFolders.h"
+#include "platform/FileWriter.h"
 
 namespace PreviewPage {
 
@@ -34,15 +34,10 @@ QString WriteFile(const ScriptFragments &script, QString *error)
 
 QString WriteFileTo(const QString &path, const ScriptFragments &script, QString *error)
 {
-    QSaveFile file(path);
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += PageText(script).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(path, file.errorString());
-        return {};
-    }
-    return path;
+    // The page is the program's own temporary file: a link planted in its place is replaced.
+    return FileWriter::writeBytes(path, bytes, FileWriter::Links::Replace, error) ? path : QString();
 }
 
 QString FileUrl(const QString &path)

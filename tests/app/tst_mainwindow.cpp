@@ -211,9 +211,19 @@ private Q_SLOTS:
         QCOMPARE(dialogs->count(QStringLiteral("confirm")), 0); // nothing to lose
         QCOMPARE(dialogs->fileRequests.first().title, QStringLiteral("Wybierz plik skryptu"));
         QCOMPARE(dialogs->fileRequests.first().filter, DocumentCommands::OpenFilter);
-        QCOMPARE(head()->contractText(), QStringLiteral("hą\r\n"));
+        QCOMPARE(head()->contractText(), QStringLiteral("hą"));
         QCOMPARE(body()->contractText(), QStringLiteral("b\r\n"));
         QVERIFY(!head()->isChanged());
+        QCOMPARE(dialogs->count(QStringLiteral("notice")), 0);
+
+        // A NUL ends what is read, and the user is told which file was cut.
+        const QString cut = writeFile(QStringLiteral("z nulem.js"), QByteArray("ab\0cd", 5));
+        dialogs->fileAnswers.enqueue(cut);
+        action("MMNU_F_Open")->trigger();
+        QCOMPARE(body()->contractText(), QStringLiteral("ab\r\n"));
+        QCOMPARE(dialogs->count(QStringLiteral("notice")), 1);
+        QVERIFY(dialogs->asked.last().text.contains(QStringLiteral("z nulem.js")));
+        QVERIFY(dialogs->asked.last().text.contains(QStringLiteral("NUL")));
 
         // Cancelled dialog: the panes stay empty; the folder is remembered for next time.
         action("BTN_OpenF")->trigger();
@@ -252,6 +262,8 @@ private Q_SLOTS:
         dialogs->fileAnswers.enqueue(dir.filePath(QStringLiteral("no/such/folder/x.js")));
         action("BTN_Save_As")->trigger();
         QCOMPARE(dialogs->count(QStringLiteral("notice")), 1);
+        QCOMPARE(dialogs->asked.last().caption, QStringLiteral("Błąd!"));
+        QVERIFY(dialogs->asked.last().text.contains(QStringLiteral("x.js")));
         QVERIFY(body()->isChanged());
     }
 

@@ -41,17 +41,17 @@ void TestScriptFile::parse_data()
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("body");
 
-    QTest::newRow("one letter each") << BuildScriptFileText(u"a"_s, u"b"_s) << u"a\r\n"_s << u"b\r"_s;
-    QTest::newRow("empty fragments") << BuildScriptFileText({}, {}) << u"\r\n"_s << QString();
-    QTest::newRow("lf line ends") << H + u"\nh\n"_s + B + u"\nb\n"_s << u"h\r\n"_s << u"b\r"_s;
-    QTest::newRow("lone cr line ends") << H + u"\rh\r"_s + B + u"\rb"_s << u"h\r\n"_s << u"b\r"_s;
+    QTest::newRow("one letter each") << BuildScriptFileText(u"a"_s, u"b"_s) << u"a"_s << u"b\r"_s;
+    QTest::newRow("empty fragments") << BuildScriptFileText({}, {}) << QString() << QString();
+    QTest::newRow("lf line ends") << H + u"\nh\n"_s + B + u"\nb\n"_s << u"h"_s << u"b\r"_s;
+    QTest::newRow("lone cr line ends") << H + u"\rh\r"_s + B + u"\rb"_s << u"h"_s << u"b\r"_s;
     QTest::newRow("no markers") << u"x\ny"_s << QString() << u"x\r\ny\r\n"_s;
     QTest::newRow("empty text") << QString() << QString() << QString();
     QTest::newRow("markers swapped")
         << B + u"\r\nb\r\n"_s + H + u"\r\nh"_s << QString() << u"b\r\n"_s + H + u"\r\nh\r"_s;
     QTest::newRow("markers duplicated")
         << H + u"\r\nh1\r\n"_s + B + u"\r\nb1\r\n"_s + H + u"\r\nh2\r\n"_s + B + u"\r\nb2"_s
-        << u"h1\r\n"_s << u"b1\r\n"_s + H + u"\r\nh2\r\n"_s + B + u"\r\nb2\r"_s;
+        << u"h1"_s << u"b1\r\n"_s + H + u"\r\nh2\r\n"_s + B + u"\r\nb2\r"_s;
     QTest::newRow("BODY marker text inside the head")
         << BuildScriptFileText(u"x "_s + B + u" y"_s, u"b"_s)
         << u"x "_s << u"\r\n"_s + B + u"\r\nb\r"_s;
@@ -63,6 +63,12 @@ void TestScriptFile::parse_data()
     QTest::newRow("only BODY marker") << u"stray\r\n"_s + B + u"\r\nb"_s << QString() << u"b\r"_s;
     QTest::newRow("BODY marker last") << u"x"_s + B << QString() << QString();
     QTest::newRow("markers back to back") << H + B << QString() << QString();
+    QTest::newRow("only the one separator is dropped")
+        << H + u"\r\nh\r\n\r\n\r\n"_s + B + u"\r\nb"_s << u"h\r\n\r\n"_s << u"b\r"_s;
+    // The fixed skip past a marker line must not leave half of a surrogate pair.
+    QTest::newRow("emoji one past the BODY marker") << H + u"\r\nh\r\n"_s + B + u"x😀b"_s << u"h"_s << u"😀b\r"_s;
+    QTest::newRow("emoji one past the HEAD marker") << H + u"x😀h\r\n"_s + B + u"\r\nb"_s << u"😀h"_s << u"b\r"_s;
+    QTest::newRow("emoji right after a marker") << H + u"\r\nh\r\n"_s + B + u"😀b"_s << u"h"_s << u"b\r"_s;
 }
 
 void TestScriptFile::parse()
@@ -87,7 +93,15 @@ void TestScriptFile::writeThenRead_data()
                                             << (H + u"\r\nvar t = \"\xBF\xF3\xB3\xE6\";\r\n"_s + B
                                                 + u"\r\n<P>\xA3\xF3" u"d\x9F</P>"_s).toLatin1();
     QTest::newRow("arrow in the body needs utf-8")
-        << u"ż"_s << u"a → b"_s << BuildScriptFileText(u"ż"_s, u"a → b"_s).toUtf8();
+        << u"ż"_s << u"a → b"_s << "\xEF\xBB\xBF"_ba + BuildScriptFileText(u"ż"_s, u"a → b"_s).toUtf8();
+    QTest::newRow("upper-case polish that looks like utf-8")
+        << u"// PÓŁNOC"_s << u"WSPÓŁPRACA"_s
+        << (H + u"\r\n// P\xD3\xA3NOC\r\n"_s + B + u"\r\nWSP\xD3\xA3PRACA"_s).toLatin1();
+    QTest::newRow("emoji first in each fragment")
+        << u"😀h"_s << u"😀b\r\n"_s << "\xEF\xBB\xBF"_ba + BuildScriptFileText(u"😀h"_s, u"😀b\r\n"_s).toUtf8();
+    QTest::newRow("head ending in a line break") << u"h\r\n"_s << u"b"_s
+                                                 << BuildScriptFileText(u"h\r\n"_s, u"b"_s).toLatin1();
+    QTest::newRow("empty head") << QString() << u"b"_s << BuildScriptFileText({}, u"b"_s).toLatin1();
     QTest::newRow("multi-line fragments") << u"l1\r\nl2"_s << u"m1\r\n\r\nm2\r\n"_s
                                           << BuildScriptFileText(u"l1\r\nl2"_s, u"m1\r\n\r\nm2\r\n"_s).toLatin1();
 }
@@ -103,11 +117,10 @@ void TestScriptFile::writeThenRead()
     QVERIFY(WriteScriptFile(path, {head, body}, &error));
     QCOMPARE(fileBytes(path), bytes);
 
-    // Read back: the head gains the CR LF before the BODY marker; the body keeps all but the
-    // LF of the final line end.
+    // Read back: the head exactly; the body keeps all but the LF of the final line end.
     ScriptFragments f;
     QVERIFY(ReadScriptFile(path, f, &error));
-    QCOMPARE(f.head, head + u"\r\n"_s);
+    QCOMPARE(f.head, head);
     QString expectedBody = body.endsWith(u"\r\n"_s) ? body : body + u"\r\n"_s;
     expectedBody.chop(1);
     QCOMPARE(f.body, expectedBody);
@@ -120,11 +133,11 @@ void TestScriptFile::readsFixtures_data()
     QTest::addColumn<QString>("body");
 
     QTest::newRow("windows-1250, crlf") << u"windows1250_crlf.js"_s
-        << u"<SCRIPT LANGUAGE=\"JavaScript\">\r\nvar napis = \"Zażółć gęślą jaźń\";\r\n</SCRIPT>\r\n\r\n"_s
+        << u"<SCRIPT LANGUAGE=\"JavaScript\">\r\nvar napis = \"Zażółć gęślą jaźń\";\r\n</SCRIPT>\r\n"_s
         << u"<P>Łódź – „cytat”</P>\r"_s;
-    QTest::newRow("utf-8, lf") << u"utf8_lf.js"_s << u"var s = \"żółw → ☺\";\r\n\r\n"_s << u"<P>ćma</P>\r"_s;
-    QTest::newRow("utf-8 BOM, cr") << u"utf8_bom_cr.js"_s << u"var a = 1;\r\n\r\n"_s << u"ś\r"_s;
-    QTest::newRow("NUL ends the body") << u"nul_in_body.js"_s << u"h\r\n\r\n"_s << u"b1\r\nb2\r"_s;
+    QTest::newRow("utf-8, lf") << u"utf8_lf.js"_s << u"var s = \"żółw → ☺\";\r\n"_s << u"<P>ćma</P>\r"_s;
+    QTest::newRow("utf-8 BOM, cr") << u"utf8_bom_cr.js"_s << u"var a = 1;\r\n"_s << u"ś\r"_s;
+    QTest::newRow("NUL ends the body") << u"nul_in_body.js"_s << u"h\r\n"_s << u"b1\r\nb2\r"_s;
 }
 
 void TestScriptFile::readsFixtures()

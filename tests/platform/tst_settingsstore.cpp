@@ -1,8 +1,10 @@
 #include "platform/FileBytes.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,9 @@ private Q_SLOTS:
     void parseFlag();
     void roundTripThroughTheFile();
     void valuesAreStoredAsText();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void twoStoresMergeTheirChanges();
     void readsHandEditedFile_data();
     void readsHandEditedFile();
     void appPathsIgnoreCase();
@@ -181,6 +186,59 @@ void TestSettingsStore::userStoreLivesInConfigHome()
     const QString file = home + u"/Velmora Software/Notarion.ini"_s;
     QVERIFY(QFile::exists(file));
     QCOMPARE(SettingsStore(file).readInt(u"View/Resource_size"_s, 0), 251);
+}
+
+void TestSettingsStore::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("valueSize");
+    // Smaller than the write buffer: QSettings' own write would not notice the failure.
+    QTest::newRow("small") << 50;
+    QTest::newRow("large") << 200'000;
+}
+
+void TestSettingsStore::failedWriteKeepsTheOldFile()
+{
+    QFETCH(int, valueSize);
+    const QString ini = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u"-full.ini"_s);
+    {
+        SettingsStore store(ini);
+        store.writeInt(u"View/HEAD_Size"_s, 99);
+        QVERIFY(store.sync());
+    }
+    const QByteArray old = fileBytes(ini);
+    QVERIFY(!old.isEmpty());
+
+    QString unused;
+    const bool written = RunUnderFileSizeLimit(
+        qMax<rlim_t>(10, rlim_t(old.size() / 2)),
+        [&](QString *) {
+            SettingsStore store(ini);
+            store.writeString(u"View/Big"_s, QString(valueSize, u'x'));
+            store.writeInt(u"View/HEAD_Size"_s, 7);
+            return store.sync();
+        },
+        &unused);
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(ini), old);
+    QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(ini).fileName() + u'*', u".notarion-settings-*"_s},
+                                          QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(ini).fileName()});
+    QCOMPARE(SettingsStore(ini).readInt(u"View/HEAD_Size"_s, 0), 99);
+}
+
+void TestSettingsStore::twoStoresMergeTheirChanges()
+{
+    const QString ini = m_dir.filePath(u"shared.ini"_s);
+    SettingsStore first(ini);
+    SettingsStore second(ini);
+    first.writeInt(u"View/HEAD_Size"_s, 1);
+    second.writeInt(u"View/Resource_size"_s, 2);
+    QVERIFY(first.sync());
+    QVERIFY(second.sync());
+    QCOMPARE(second.readInt(u"View/HEAD_Size"_s, 0), 1);
+    const SettingsStore after(ini);
+    QCOMPARE(after.readInt(u"View/HEAD_Size"_s, 0), 1);
+    QCOMPARE(after.readInt(u"View/Resource_size"_s, 0), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -6,12 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
+#include "platform/FileSizeLimit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -165,40 +162,6 @@ void TestTextFile::failedWriteKeepsTheOldFile()
     QCOMPARE(fileBytes(path), "old"_ba);
 }
 
-namespace {
-
-// Runs the write in a child process whose files may not grow past limit bytes (a full disk as far
-// as the writer can tell, without root); returns the writer's result and its message.
-bool writeUnderLimit(rlim_t limit, const std::function<bool(QString *)> &write, QString *error)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return true;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &cap);
-        QString message;
-        const bool ok = write(&message);
-        const QByteArray bytes = message.toUtf8();
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], bytes.constData(), size_t(bytes.size()));
-        ::_exit(ok ? 0 : 1);
-    }
-    ::close(channel[1]);
-    QByteArray received;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        received.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    *error = QString::fromUtf8(received);
-    return !WIFEXITED(status) || WEXITSTATUS(status) == 0;
-}
-
-} // namespace
 
 void TestTextFile::writeOverFileSizeLimitFails_data()
 {
@@ -223,7 +186,7 @@ void TestTextFile::writeOverFileSizeLimitFails()
     const QString text(size, u'x');
 
     QString error;
-    const bool written = writeUnderLimit(
+    const bool written = RunUnderFileSizeLimit(
         10,
         [&](QString *message) {
             if (throughDevice)
@@ -239,7 +202,7 @@ void TestTextFile::writeOverFileSizeLimitFails()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"uscripts.dat"_s});
 
     // The same write with room enough succeeds.
-    QVERIFY(writeUnderLimit(2 * size + 100, [&](QString *message) { return WriteTextFile(path, text, message); },
+    QVERIFY(RunUnderFileSizeLimit(2 * size + 100, [&](QString *message) { return WriteTextFile(path, text, message); },
                             &error));
     QCOMPARE(fileBytes(path).size(), size);
 }

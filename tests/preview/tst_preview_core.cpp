@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,28 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF<HTML><HEAD></HEAD><BODY>") + QStringLiteral("Łódź").toUtf8()
                                     + QByteArray("</BODY></HTML>"));
         QCOMPARE(PreviewPage::FileUrl(QStringLiteral("/run/a b/prev.html")), QStringLiteral("file:///run/a%20b/prev.html"));
+    }
+
+    // A link planted in place of the program's temporary files is replaced, never written through.
+    void plantedLinksReplaced()
+    {
+        QTemporaryDir dir;
+        const QString outside = dir.filePath(QStringLiteral("cel.txt"));
+        QFile target(outside);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("cudzy");
+        target.close();
+        const QString page = dir.filePath(QStringLiteral("prev.html"));
+        const QString handOff = HandOffFile::PathIn(dir.path() + u'/');
+        QVERIFY(QFile::link(outside, page));
+        QVERIFY(QFile::link(outside, handOff));
+
+        QCOMPARE(PreviewPage::WriteFileTo(page, {QStringLiteral("h"), QStringLiteral("b")}), page);
+        QVERIFY(HandOffFile::Write(handOff, {QStringLiteral("h"), QStringLiteral("b")}));
+        QCOMPARE(readAll(outside), QByteArray("cudzy"));
+        QVERIFY(!QFileInfo(page).isSymLink() && !QFileInfo(handOff).isSymLink());
+        QVERIFY(readAll(page).contains("<HEAD>h</HEAD>"));
+        QVERIFY(readAll(handOff).startsWith("<!-- Do head -->"));
     }
 
     void previewFileUnwritable()

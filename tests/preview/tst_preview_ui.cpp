@@ -396,10 +396,10 @@ private Q_SLOTS:
         dialogs = std::make_unique<ScriptedDialogs>();
         shell = std::make_unique<FakeShellOpener>();
         UserLibraryIo io;
-        io.readText = [](const QString &, QString &, QString *) { return false; }; // no tree file yet
+        io.readText = [](const QString &, QString &, QString *, QString *) { return false; }; // no tree file yet
         io.writeText = [](const QString &, const QString &, QString *) { return true; };
         io.writeScript = [](const QString &, const ScriptFragments &, QString *) { return true; };
-        io.readScript = [body](const QString &, ScriptFragments &out, QString *) {
+        io.readScript = [body](const QString &, ScriptFragments &out, QString *, QString *) {
             out = {QStringLiteral("uh"), body};
             return true;
         };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "library/user/UserScriptNames.h"
 #include "library/user/UserTreeFile.h"
@@ -19,6 +20,21 @@ QString WithSeparator(const QString &folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
+
+// Another copy writing the tree file waits for this one, and the other way round; a lock left by
+// a copy that crashed is taken over after a while.
+class TreeFileLock
+{
+public:
+    explicit TreeFileLock(const QString &folder) : m_lock(folder + QStringLiteral("uscripts.dat.lock"))
+    {
+        m_lock.setStaleLockTime(10000);
+        m_lock.tryLock(5000);
+    }
+
+private:
+    QLockFile m_lock;
+};
 
 } // namespace
 
@@ -83,30 +99,63 @@ std::optional<UserTreePath> UserLibrary::build(UserLibraryDialogs &dialogs)
     }
     QString text;
     QString error;
-    if (!m_io.readText(treeFile, text, &error)) {
+    QString notice;
+    if (!m_io.readText(treeFile, text, &error, &notice)) {
         dialogs.notice(Icon::Error, kError,
                        QStringLiteral("Nie można wczytać pliku ") + treeFile + u'!'
                            + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error));
         return std::nullopt;
     }
+    loadTreeText(treeFile, text, notice, dialogs);
+    return std::nullopt;
+}
+
+void UserLibrary::loadTreeText(const QString &treeFile, const QString &text, const QString &notice,
+                               UserLibraryDialogs &dialogs)
+{
+    m_treeOnDisk = text;
     UserTreeReadResult read = ParseUserTreeText(text);
     m_tree = std::move(read.tree);
-    if (!read.ok) {
+    if (!read.ok || !notice.isEmpty()) {
         // The next change rewrites the file with the nodes read so far: keep the rest somewhere.
         const QString backup = treeFile + QStringLiteral(".bak");
         QFile::remove(backup);
         QFile::copy(treeFile, backup);
-        dialogs.notice(Icon::Error, kError, InvalidTreeNodeLevelText());
+        dialogs.notice(Icon::Error, kError,
+                       read.ok ? notice + QStringLiteral("\r\nKopia całego pliku: ") + backup
+                               : InvalidTreeNodeLevelText());
     }
-    return std::nullopt;
+}
+
+bool UserLibrary::reloadIfChanged(UserLibraryDialogs &dialogs)
+{
+    const QString treeFile = treeFilePath();
+    QString text;
+    QString notice;
+    if (!QFileInfo::exists(treeFile) || !m_io.readText(treeFile, text, nullptr, &notice) || text == m_treeOnDisk)
+        return false;
+    loadTreeText(treeFile, text, notice, dialogs);
+    ++m_reloads;
+    return true;
+}
+
+bool UserLibrary::changeTree(UserLibraryDialogs &dialogs, const std::function<void(UserTree &)> &change)
+{
+    const TreeFileLock lock(m_folder);
+    reloadIfChanged(dialogs);
+    change(m_tree);
+    return saveTree(dialogs);
 }
 
 bool UserLibrary::saveTree(UserLibraryDialogs &dialogs)
 {
     const QString treeFile = treeFilePath();
     QString error;
-    if (m_io.writeText(treeFile, BuildUserTreeText(m_tree), &error))
+    const QString text = BuildUserTreeText(m_tree);
+    if (m_io.writeText(treeFile, text, &error)) {
+        m_treeOnDisk = text;
         return true;
+    }
     dialogs.notice(Icon::Error, kError,
                    QStringLiteral("Nie można zapisać pliku ") + treeFile + u'!'
                        + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error));
@@ -118,12 +167,15 @@ std::optional<ScriptFragments> UserLibrary::readScript(const QString &filePath,
 {
     ScriptFragments script;
     QString error;
-    if (filePath.isEmpty() || !m_io.readScript(filePath, script, &error)) {
+    QString notice;
+    if (filePath.isEmpty() || !m_io.readScript(filePath, script, &error, &notice)) {
         dialogs.notice(Icon::Error, QStringLiteral("Błąd"),
                        QStringLiteral("Nie można wczytać wybranego skryptu. Plik tego skryptu jest "
                                       "uszkodzony lub nie istnieje!"));
         return std::nullopt;
     }
+    if (!notice.isEmpty())
+        dialogs.notice(Icon::Warning, kWarning, notice);
     return script;
 }
 
@@ -132,15 +184,23 @@ UserLibrary::SaveOutcome UserLibrary::saveScript(const std::optional<UserTreePat
                                                  UserLibraryDialogs &dialogs)
 {
     SaveOutcome outcome;
-    const UserTreeNode *selectedNode = selected ? m_tree.node(*selected) : nullptr;
+    // The questions go by the tree as it is on disk: another copy may have changed it.
+    std::optional<UserTreePath> current = selected;
+    if (selected) {
+        const QStringList texts = m_tree.textsOf(*selected);
+        if (reloadIfChanged(dialogs))
+            current = m_tree.find(texts, *selected);
+    }
+    const UserTreeNode *selectedNode = current ? m_tree.node(*current) : nullptr;
     if (!selectedNode) {
         dialogs.notice(Icon::Information, QStringLiteral("Informacja"),
                        QStringLiteral("Proszę wybrać kategorię z biblioteki użytkownika"));
         return outcome;
     }
     QString proposed;
-    const UserTreePath category = SaveCategoryFor(*selected);
-    if (IsScriptPath(*selected)) {
+    const UserTreePath category = SaveCategoryFor(*current);
+    const QStringList categoryTexts = m_tree.textsOf(category);
+    if (IsScriptPath(*current)) {
         proposed = selectedNode->text;
         outcome.select = category;
     }
@@ -179,43 +239,61 @@ UserLibrary::SaveOutcome UserLibrary::saveScript(const std::optional<UserTreePat
         written = m_io.writeScript(scriptFilePath(*name), script, &error);
     }
     if (!written) {
-        dialogs.notice(Icon::Error, kError, kSaveFailed);
+        dialogs.notice(Icon::Error, kError,
+                       error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\r\n") + error);
         return outcome;
     }
 
     outcome.written = true;
-    if (!replacing) {
-        outcome.added = m_tree.append(category, *name);
+    changeTree(dialogs, [&](UserTree &tree) {
+        std::optional<UserTreePath> into = tree.find(categoryTexts, category);
+        if (replacing && !FindScriptsNamed(tree, *name).isEmpty()) {
+            if (outcome.select)
+                outcome.select = into;
+            return;
+        }
+        // The category may have gone in another copy meanwhile: the script's node must not.
+        if (!into)
+            into = tree.append({}, categoryTexts.value(0, defaultCategory()));
+        outcome.added = tree.append(*into, *name);
         outcome.select = outcome.added;
-    }
-    saveTree(dialogs);
+    });
     return outcome;
 }
 
 UserTreePath UserLibrary::addCategory(UserLibraryDialogs &dialogs)
 {
-    const UserTreePath path = m_tree.append({}, QStringLiteral("Nowa kategoria"));
-    saveTree(dialogs);
+    UserTreePath path;
+    changeTree(dialogs, [&path](UserTree &tree) { path = tree.append({}, QStringLiteral("Nowa kategoria")); });
     return path;
 }
 
 std::optional<QString> UserLibrary::renameCategory(const UserTreePath &path, const QString &edited,
                                                    UserLibraryDialogs &dialogs)
 {
-    UserTreeNode *node = m_tree.node(path);
-    if (!node || !IsCategoryPath(path))
+    const QStringList texts = m_tree.textsOf(path);
+    if (texts.isEmpty() || !IsCategoryPath(path))
         return std::nullopt;
-    node->text = CategoryNameFromEdit(edited);
-    const QString text = node->text;
-    saveTree(dialogs);
-    return text;
+    std::optional<QString> renamed;
+    changeTree(dialogs, [&](UserTree &tree) {
+        if (const std::optional<UserTreePath> found = tree.find(texts, path)) {
+            tree.node(*found)->text = CategoryNameFromEdit(edited);
+            renamed = tree.node(*found)->text;
+        }
+    });
+    return renamed;
 }
 
-bool UserLibrary::remove(const UserTreePath &path, UserLibraryDialogs &dialogs)
+bool UserLibrary::remove(const UserTreePath &selected, UserLibraryDialogs &dialogs)
 {
-    const UserTreeNode *node = m_tree.node(path);
+    const QStringList texts = m_tree.textsOf(selected);
+    std::optional<UserTreePath> found = selected;
+    if (reloadIfChanged(dialogs))
+        found = m_tree.find(texts, selected);
+    const UserTreeNode *node = found ? m_tree.node(*found) : nullptr;
     if (!node)
         return false;
+    const UserTreePath path = *found;
     if (IsCategoryPath(path)) {
         if (!node->children.isEmpty()) {
             dialogs.notice(Icon::Warning, QStringLiteral("Uwaga! Kategoria zawiera skrypty!"),
@@ -232,7 +310,9 @@ bool UserLibrary::remove(const UserTreePath &path, UserLibraryDialogs &dialogs)
             dialogs.notice(Icon::Error, kError,
                            QStringLiteral("Podczas usuwania pliku skryptu wystąpił błąd!"));
     }
-    m_tree.remove(path);
-    saveTree(dialogs);
+    changeTree(dialogs, [&](UserTree &tree) {
+        if (const std::optional<UserTreePath> now = tree.find(texts, path))
+            tree.remove(*now);
+    });
     return true;
 }

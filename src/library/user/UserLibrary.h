@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "document/ScriptFragments.h"
@@ -11,7 +12,8 @@
 
 // The user's own scripts: one "<name>.js" per script in the library folder, and their categories
 // as a tree kept in "uscripts.dat" beside them, rewritten after every change. File names are
-// matched without regard to case, as names are.
+// matched without regard to case, as names are. Several copies of the program may share the
+// folder: every change of the tree is applied to the tree file as it is on disk, under a lock.
 class UserLibrary
 {
 public:
@@ -39,6 +41,11 @@ public:
     std::optional<UserTreePath> build(UserLibraryDialogs &dialogs);
     // Rewrites the tree file; a failure is reported.
     bool saveTree(UserLibraryDialogs &dialogs);
+    // Reads the tree file again when another copy of the program has changed it since this one
+    // last read or wrote it; true when the tree was replaced.
+    bool reloadIfChanged(UserLibraryDialogs &dialogs);
+    // Counts the times the tree was read anew from a file another copy changed.
+    int reloads() const { return m_reloads; }
 
     // Reads a script file into a fragment pair; a failure is reported.
     std::optional<ScriptFragments> readScript(const QString &filePath, UserLibraryDialogs &dialogs) const;
@@ -57,9 +64,17 @@ public:
 
 private:
     bool createFolder() const;
+    // Puts the tree file's text into the tree; damage is reported and the file kept as ".bak".
+    void loadTreeText(const QString &treeFile, const QString &text, const QString &notice,
+                      UserLibraryDialogs &dialogs);
+    // Under the folder's lock: reads the file again if another copy changed it, applies the
+    // change to that tree and writes it.
+    bool changeTree(UserLibraryDialogs &dialogs, const std::function<void(UserTree &)> &change);
     QString existingFile(const QString &fileName) const;
 
     QString m_folder;
     UserLibraryIo m_io;
     UserTree m_tree;
+    QString m_treeOnDisk;   // the tree file's text as this copy last read or wrote it
+    int m_reloads = 0;
 };

@@ -1,6 +1,9 @@
 #include "library/user/UserLibraryPanel.h"
 
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QHBoxLayout>
 
 #include "app/LibraryPages.h"
@@ -41,6 +44,8 @@ class UserScriptTree final : public QTreeWidget
 {
 public:
     std::function<QString(const QTreeWidgetItem *)> scriptPath;
+
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
     QStringList mimeTypes() const override { return {UserLibraryPanel::scriptMimeType()}; }
@@ -146,6 +151,15 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     connect(m_tree, &QTreeWidget::itemCollapsed, this, &UserLibraryPanel::TRE_WlasneCollapsed);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &UserLibraryPanel::BTN_Preview_Script_UserClick);
 
+    // Another copy of the program on the same folder rewrites the tree file: show its tree.
+    m_watcher = new QFileSystemWatcher(this);
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    m_reloadTimer->setInterval(150);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_reloadTimer, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_reloadTimer, qOverload<>(&QTimer::start));
+    connect(m_reloadTimer, &QTimer::timeout, this, &UserLibraryPanel::folderChanged);
+
     fillTree();
     TRE_WlasneChange();
 }
@@ -164,13 +178,16 @@ void UserLibraryPanel::Okresl_Skrypty()
     if (selection)
         select(*selection);
     TRE_WlasneChange();
+    watchFolder();
 }
 
 bool UserLibraryPanel::saveScript(const ScriptFragments &script)
 {
     const UserLibrary::SaveOutcome outcome = m_library.saveScript(selectedPath(), script, *m_dialogs);
-    if (outcome.added)
-        addItem(*outcome.added);
+    showChange([this, &outcome] {
+        if (outcome.added)
+            addItem(*outcome.added);
+    });
     if (outcome.select)
         select(*outcome.select);
     return outcome.written;
@@ -204,17 +221,22 @@ void UserLibraryPanel::setPreviewMenu(QMenu *menu)
 void UserLibraryPanel::BTN_AddCategClick()
 {
     const UserTreePath path = m_library.addCategory(*m_dialogs);
-    QTreeWidgetItem *item = addItem(path);
+    showChange([this, &path] { addItem(path); });
     select(path);
-    m_tree->editItem(item);
+    if (QTreeWidgetItem *item = itemAt(path))
+        m_tree->editItem(item);
 }
 
 void UserLibraryPanel::POP_W_UsunClick()
 {
     const std::optional<UserTreePath> path = selectedPath();
-    if (!path || !m_library.remove(*path, *m_dialogs))
+    if (!path)
         return;
-    delete itemAt(*path);
+    const bool removed = m_library.remove(*path, *m_dialogs);
+    showChange([this, &path, removed] {
+        if (removed)
+            delete itemAt(*path);
+    });
     TRE_WlasneChange();
 }
 
@@ -269,10 +291,13 @@ void UserLibraryPanel::TRE_WlasneEdited(QTreeWidgetItem *item)
     const UserTreeNode *node = m_library.tree().node(path);
     if (!node || !IsCategoryPath(path) || node->text == item->text(0))
         return;
+    const QString before = node->text;
     const std::optional<QString> text = m_library.renameCategory(path, item->text(0), *m_dialogs);
-    m_filling = true;
-    item->setText(0, text.value_or(node->text));
-    m_filling = false;
+    showChange([this, item, &text, &before] {
+        m_filling = true;
+        item->setText(0, text.value_or(before));
+        m_filling = false;
+    });
 }
 
 void UserLibraryPanel::TRE_WlasneExpanded(QTreeWidgetItem *item)
@@ -359,4 +384,61 @@ void UserLibraryPanel::fillTree()
     m_tree->clear();
     m_library.tree().forEach([this](const UserTreePath &path, const UserTreeNode &) { addItem(path); });
     m_tree->setUpdatesEnabled(true);
+    m_shownReloads = m_library.reloads();
+}
+
+void UserLibraryPanel::showChange(const std::function<void()> &update)
+{
+    if (m_library.reloads() == m_shownReloads) {
+        update();
+        return;
+    }
+    // The tree was read anew before the change: the items no longer mirror it.
+    fillTree();
+    TRE_WlasneChange();
+}
+
+void UserLibraryPanel::refillKeepingSelection(const QStringList &selectedTexts, const UserTreePath &selected)
+{
+    QStringList expanded;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        if (m_tree->topLevelItem(i)->isExpanded())
+            expanded.append(m_tree->topLevelItem(i)->text(0));
+    fillTree();
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        if (expanded.contains(m_tree->topLevelItem(i)->text(0)))
+            m_tree->topLevelItem(i)->setExpanded(true);
+    // The selected node, or else its category.
+    std::optional<UserTreePath> found = m_library.tree().find(selectedTexts, selected);
+    if (!found && selectedTexts.size() > 1)
+        found = m_library.tree().find(selectedTexts.first(1), selected.first(1));
+    if (found)
+        select(*found);
+    TRE_WlasneChange();
+}
+
+void UserLibraryPanel::folderChanged()
+{
+    // A label being edited would be lost with its item; look again once it is done.
+    if (static_cast<const UserScriptTree *>(m_tree)->editing()) {
+        m_reloadTimer->start();
+        return;
+    }
+    watchFolder();
+    const std::optional<UserTreePath> selected = selectedPath();
+    const QStringList texts = selected ? m_library.tree().textsOf(*selected) : QStringList();
+    if (m_library.reloadIfChanged(*m_dialogs))
+        refillKeepingSelection(texts, selected.value_or(UserTreePath{}));
+    m_shownReloads = m_library.reloads();
+}
+
+void UserLibraryPanel::watchFolder()
+{
+    // A file replaced by a rename drops out of the watch: it is added again each time.
+    const QString folder = m_library.folder();
+    if (QFileInfo(folder).isDir() && !m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+    const QString treeFile = m_library.treeFilePath();
+    if (QFileInfo::exists(treeFile) && !m_watcher->files().contains(treeFile))
+        m_watcher->addPath(treeFile);
 }

@@ -9,7 +9,9 @@
 #include "document/ScriptFragments.h"
 #include "library/user/UserLibrary.h"
 
+class QFileSystemWatcher;
 class QMenu;
+class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -79,6 +81,14 @@ private:
     QTreeWidgetItem *addItem(const UserTreePath &path);
     void select(const UserTreePath &path);
     void fillTree();
+    // After an operation: when the library read the tree anew (another copy changed it), the
+    // whole tree is shown again with the selection kept where it can be; else update() mirrors
+    // the operation's own change.
+    void showChange(const std::function<void()> &update);
+    void refillKeepingSelection(const QStringList &selectedTexts, const UserTreePath &selected);
+    // Another copy of the program changed the library folder.
+    void folderChanged();
+    void watchFolder();
 
     UserLibrary m_library;
     std::unique_ptr<UserLibraryDialogs> m_dialogs;
@@ -90,4 +100,7 @@ private:
     QIcon m_openCategoryIcon;
     QIcon m_scriptIcon;
     bool m_filling = false;
+    int m_shownReloads = 0;
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_reloadTimer;
 };

@@ -19,12 +19,14 @@
 UserLibraryPanel *InstallUserLibrary(MainWindow &window)
 {
     UserLibraryIo io;
-    io.readText = [](const QString &path, QString &text, QString *error) { return ReadTextFile(path, text, error); };
+    io.readText = [](const QString &path, QString &text, QString *error, QString *notice) {
+        return ReadTextFile(path, text, error, notice);
+    };
     io.writeText = [](const QString &path, const QString &text, QString *error) {
         return WriteTextFile(path, text, error);
     };
-    io.readScript = [](const QString &path, ScriptFragments &out, QString *error) {
-        return ReadScriptFile(path, out, error);
+    io.readScript = [](const QString &path, ScriptFragments &out, QString *error, QString *notice) {
+        return ReadScriptFile(path, out, error, notice);
     };
     io.writeScript = [](const QString &path, const ScriptFragments &script, QString *error) {
         return WriteScriptFile(path, script, error);

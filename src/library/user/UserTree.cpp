@@ -81,3 +81,29 @@ void UserTree::forEach(const std::function<void(const UserTreePath &, const User
     UserTreePath path;
     Visit(roots, path, visit);
 }
+
+QStringList UserTree::textsOf(const UserTreePath &path) const
+{
+    QStringList texts;
+    for (qsizetype depth = 1; depth <= path.size(); ++depth) {
+        const UserTreeNode *step = node(path.first(depth));
+        if (!step)
+            return {};
+        texts.append(step->text);
+    }
+    return texts;
+}
+
+std::optional<UserTreePath> UserTree::find(const QStringList &texts, const UserTreePath &hint) const
+{
+    if (texts.isEmpty())
+        return std::nullopt;
+    if (hint.size() == texts.size() && textsOf(hint) == texts)
+        return hint;
+    std::optional<UserTreePath> found;
+    forEach([&](const UserTreePath &path, const UserTreeNode &) {
+        if (!found && path.size() == texts.size() && textsOf(path) == texts)
+            found = path;
+    });
+    return found;
+}

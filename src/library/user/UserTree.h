@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // One node of the user library tree. Root-level nodes are categories, their children scripts;
 // the tree file can express deeper nodes, which are kept and treated as scripts.
@@ -33,6 +35,11 @@ struct UserTree {
     UserTreePath append(const UserTreePath &parent, const QString &text);
     // Removes the node and everything below it.
     bool remove(const UserTreePath &path);
+    // The texts of the nodes from the root level down to the node at path (empty when missing).
+    QStringList textsOf(const UserTreePath &path) const;
+    // The node reached by those texts: hint when it still matches, else the first match in tree
+    // order. Finds a node again after the tree was read anew.
+    std::optional<UserTreePath> find(const QStringList &texts, const UserTreePath &hint = {}) const;
     // Visits every node in pre-order (a node, its children, then its next sibling).
     void forEach(const std::function<void(const UserTreePath &, const UserTreeNode &)> &visit) const;
 };

@@ -9,7 +9,7 @@
 // failWrites makes every script write fail, as a full disk would.
 inline UserLibraryIo LibraryTestIo(const bool *failWrites = nullptr)
 {
-    const auto read = [](const QString &path, QString &text, QString *error) {
+    const auto read = [](const QString &path, QString &text, QString *error, QString * = nullptr) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             if (error)
@@ -30,7 +30,7 @@ inline UserLibraryIo LibraryTestIo(const bool *failWrites = nullptr)
     UserLibraryIo io;
     io.readText = read;
     io.writeText = write;
-    io.readScript = [read](const QString &path, ScriptFragments &out, QString *error) {
+    io.readScript = [read](const QString &path, ScriptFragments &out, QString *error, QString *) {
         QString text;
         if (!read(path, text, error))
             return false;

@@ -9,6 +9,8 @@
 #include "library/user/UserLibrary.h"
 #include "library/user/UserScriptNames.h"
 #include "library/user/UserTreeFile.h"
+#include "document/ScriptFile.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ private Q_SLOTS:
     void addCategory();
     void treeFileWriteFailureReported();
     void readScriptIgnoresCase();
+    void twoCopiesEachAddANode();
+    void twoCopiesRenameAndDelete();
+    void nulInTreeFileIsDamage();
+    void nulInScriptIsNoticed();
+    void plantedLinkInFolderRefused();
 
 private:
     QString path(const QString &name) const { return m_folder + u'/' + name; }
@@ -462,6 +469,134 @@ void TestUserLibrary::readScriptIgnoresCase()
     QCOMPARE(m_library->readScript(m_library->scriptFilePath(UserTreePath{0, 1}), m_dialogs), std::nullopt);
     QCOMPARE(m_dialogs.asked, QStringList{u"notice|Błąd|Nie można wczytać wybranego skryptu. Plik tego "
                                           "skryptu jest uszkodzony lub nie istnieje!"_qs});
+}
+
+namespace {
+
+// The program's own readers and writers, for what concerns the real files.
+UserLibraryIo ProgramIo()
+{
+    UserLibraryIo io;
+    io.readText = [](const QString &path, QString &text, QString *error, QString *notice) {
+        return ReadTextFile(path, text, error, notice);
+    };
+    io.writeText = [](const QString &path, const QString &text, QString *error) {
+        return WriteTextFile(path, text, error);
+    };
+    io.readScript = [](const QString &path, ScriptFragments &out, QString *error, QString *notice) {
+        return ReadScriptFile(path, out, error, notice);
+    };
+    io.writeScript = [](const QString &path, const ScriptFragments &script, QString *error) {
+        return WriteScriptFile(path, script, error);
+    };
+    return io;
+}
+
+} // namespace
+
+void TestUserLibrary::twoCopiesEachAddANode()
+{
+    makeLibrary({u"A"_qs, u">stary"_qs, u"B"_qs});
+    UserLibrary other(m_folder, LibraryTestIo());
+    AnsweringDialogs otherDialogs;
+    QCOMPARE(other.build(otherDialogs), std::nullopt);
+
+    m_dialogs.names.enqueue(u"pierwszy"_qs);
+    QVERIFY(m_library->saveScript(UserTreePath{0}, kFragments, m_dialogs).written);
+    // The other copy still shows the old tree; its save goes by the file on disk.
+    otherDialogs.names.enqueue(u"drugi"_qs);
+    const UserLibrary::SaveOutcome second = other.saveScript(UserTreePath{0, 0}, kFragments, otherDialogs);
+    QVERIFY(second.written);
+    QCOMPARE(second.added, (UserTreePath{0, 2}));
+    QCOMPARE(other.reloads(), 1);
+    QCOMPARE(contentOf(u"uscripts.dat"_qs), u"A\r\n stary\r\n pierwszy\r\n drugi\r\nB\r\n"_qs);
+
+    // A name the other copy has just taken is asked about, as in one copy.
+    m_dialogs.names.enqueue(u"DRUGI"_qs);
+    m_dialogs.answers.enqueue(true);
+    QVERIFY(m_library->saveScript(UserTreePath{1}, kFragments, m_dialogs).written);
+    QVERIFY(m_dialogs.asked.contains(kReplaceQuestion.arg(u"DRUGI"_qs)));
+    QCOMPARE(m_library->addCategory(m_dialogs), (UserTreePath{2}));
+    QCOMPARE(contentOf(u"uscripts.dat"_qs),
+             u"A\r\n stary\r\n pierwszy\r\n drugi\r\nB\r\nNowa kategoria\r\n"_qs);
+    QCOMPARE(TreeOutline(m_library->tree()),
+             (QStringList{u"A"_qs, u">stary"_qs, u">pierwszy"_qs, u">drugi"_qs, u"B"_qs, u"Nowa kategoria"_qs}));
+    QVERIFY(!QFile::exists(path(u"uscripts.dat.lock"_qs)));
+}
+
+void TestUserLibrary::twoCopiesRenameAndDelete()
+{
+    makeLibrary({u"A"_qs, u">x"_qs, u"B"_qs});
+    put(u"x.js"_qs, kScript);
+    UserLibrary other(m_folder, LibraryTestIo());
+    AnsweringDialogs otherDialogs;
+    other.build(otherDialogs);
+
+    // One copy adds a category in front of the other's view; the other renames and deletes by
+    // what its nodes are, not by where they were.
+    QCOMPARE(m_library->addCategory(m_dialogs), (UserTreePath{2}));
+    QCOMPARE(other.renameCategory(UserTreePath{1}, u" Druga "_qs, otherDialogs), u"Druga"_qs);
+    otherDialogs.answers.enqueue(true);
+    QVERIFY(other.remove(UserTreePath{0, 0}, otherDialogs));
+    QCOMPARE(contentOf(u"uscripts.dat"_qs), u"A\r\nDruga\r\nNowa kategoria\r\n"_qs);
+    QVERIFY(!QFile::exists(path(u"x.js"_qs)));
+    QVERIFY(m_library->reloadIfChanged(m_dialogs));
+    QCOMPARE(TreeOutline(m_library->tree()), (QStringList{u"A"_qs, u"Druga"_qs, u"Nowa kategoria"_qs}));
+    QVERIFY(!m_library->reloadIfChanged(m_dialogs));
+}
+
+void TestUserLibrary::nulInTreeFileIsDamage()
+{
+    QDir().mkpath(m_folder);
+    QFile file(path(u"uscripts.dat"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes("A\r\n x\r\n\0B\r\n", 11);
+    file.write(bytes);
+    file.close();
+    UserLibrary library(m_folder, ProgramIo());
+    library.build(m_dialogs);
+    QCOMPARE(TreeOutline(library.tree()), (QStringList{u"A"_qs, u">x"_qs}));
+    QCOMPARE(m_dialogs.asked.size(), 1);
+    QVERIFY2(m_dialogs.asked.first().startsWith(u"notice|Błąd!|"_qs) && m_dialogs.asked.first().contains(u"NUL"_qs)
+                 && m_dialogs.asked.first().contains(u"uscripts.dat"_qs),
+             qPrintable(m_dialogs.asked.first()));
+    QFile backup(path(u"uscripts.dat.bak"_qs));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), bytes);
+}
+
+void TestUserLibrary::nulInScriptIsNoticed()
+{
+    makeLibrary({u"A"_qs, u">z nulem"_qs});
+    QFile file(path(u"z nulem.js"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("<!-- fragment do sekcji BODY -->\r\nb\0reszta", 42));
+    file.close();
+    UserLibrary library(m_folder, ProgramIo());
+    library.build(m_dialogs);
+    QCOMPARE(library.readScript(library.scriptFilePath(UserTreePath{0, 0}), m_dialogs),
+             (ScriptFragments{QString(), u"b\r"_qs}));
+    QCOMPARE(m_dialogs.asked.size(), 1);
+    QVERIFY2(m_dialogs.asked.first().startsWith(u"notice|Uwaga!|"_qs) && m_dialogs.asked.first().contains(u"z nulem.js"_qs),
+             qPrintable(m_dialogs.asked.first()));
+}
+
+void TestUserLibrary::plantedLinkInFolderRefused()
+{
+    makeLibrary({u"A"_qs});
+    const QString outside = m_dir->path() + u"/poza.txt"_qs;
+    put(u"../poza.txt"_qs, u"cudzy"_qs);
+    QVERIFY(QFile::link(outside, path(u"evil.js"_qs)));
+    UserLibrary library(m_folder, ProgramIo());
+    library.build(m_dialogs);
+    m_dialogs.names.enqueue(u"evil"_qs);
+    const UserLibrary::SaveOutcome outcome = library.saveScript(UserTreePath{0}, kFragments, m_dialogs);
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.added, std::nullopt);
+    QCOMPARE(contentOf(u"../poza.txt"_qs), u"cudzy"_qs);
+    QVERIFY2(m_dialogs.asked.last().startsWith(u"notice|Błąd!|"_qs) && m_dialogs.asked.last().contains(u"evil.js"_qs)
+                 && m_dialogs.asked.last().contains(u"dowiązanie"_qs),
+             qPrintable(m_dialogs.asked.last()));
 }
 
 QTEST_APPLESS_MAIN(TestUserLibrary)

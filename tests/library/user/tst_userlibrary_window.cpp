@@ -83,7 +83,7 @@ private Q_SLOTS:
 
         ScriptFragments stored;
         QVERIFY(ReadScriptFile(AppFolders::libraryFolder() + QStringLiteral("Zegar.js"), stored));
-        QCOMPARE(stored.head, QStringLiteral("<SCRIPT>var ż = 1;</SCRIPT>\r\n"));
+        QCOMPARE(stored.head, QStringLiteral("<SCRIPT>var ż = 1;</SCRIPT>"));
         // The reading rule keeps the CR of the line end it adds to the last line.
         QCOMPARE(stored.body, QStringLiteral("xy\r"));
         QCOMPARE(tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Zegar"));
@@ -102,11 +102,11 @@ private Q_SLOTS:
         dialogs->confirmAnswers.enqueue(Answer::Yes);
         click("BTN_Edit_Script_User");
         QCOMPARE(dialogs->asked.last().text, QStringLiteral("Bieżący skrypt zostanie usunięty, kontynuować ?"));
-        QCOMPARE(head()->contractText(), QStringLiteral("<SCRIPT>var ż = 1;</SCRIPT>\r\n"));
+        QCOMPARE(head()->contractText(), QStringLiteral("<SCRIPT>var ż = 1;</SCRIPT>"));
         QCOMPARE(body()->contractText(), QStringLiteral("xy\r\n"));
 
         click("BTN_User_Insert");
-        QCOMPARE(head()->contractText(), QStringLiteral("<SCRIPT>var ż = 1;</SCRIPT>\r\n<SCRIPT>var ż = 1;</SCRIPT>\r\n"));
+        QCOMPARE(head()->contractText(), QStringLiteral("<SCRIPT>var ż = 1;</SCRIPT><SCRIPT>var ż = 1;</SCRIPT>"));
         QCOMPARE(body()->contractText(), QStringLiteral("xy\r\nxy\r\n"));
     }
 };

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void treeFocusReported();
     void previewNeedsSelection();
     void scriptDragsAsItsFile();
+    void twoWindowsOnOneFolder();
 
 private:
     QTreeWidget *tree() const { return m_panel->findChild<QTreeWidget *>(u"TRE_Wlasne"_qs); }
@@ -267,6 +268,31 @@ void TestUserLibraryPanel::scriptDragsAsItsFile()
     QCOMPARE(QString::fromUtf8(data->data(UserLibraryPanel::scriptMimeType())), m_folder + u"/Zegar.js"_qs);
     QVERIFY(!(model->flags(category) & Qt::ItemIsDragEnabled));
     QVERIFY(!tree()->acceptDrops());
+}
+
+void TestUserLibraryPanel::twoWindowsOnOneFolder()
+{
+    saveAs(u"Zegar"_qs, {});
+    UserLibraryPanel other(m_folder, LibraryTestIo());
+    other.show();
+    other.Okresl_Skrypty();
+    QTreeWidget *otherTree = other.findChild<QTreeWidget *>(u"TRE_Wlasne"_qs);
+    otherTree->expandAll();
+    otherTree->setCurrentItem(otherTree->topLevelItem(0)->child(0));
+
+    // Each window adds a node; each sees the other's, and the selection stays on its node.
+    saveAs(u"Menu"_qs, {});
+    QTRY_COMPARE(Outline(otherTree), (QStringList{u"Użytkownika"_qs, u">Zegar"_qs, u">Menu"_qs}));
+    QCOMPARE(otherTree->currentItem()->text(0), u"Zegar"_qs);
+    QVERIFY(otherTree->topLevelItem(0)->isExpanded());
+
+    m_dialogs->promptAnswers.enqueue(u"Trzeci"_qs);
+    QVERIFY(other.saveScript({}));
+    QTRY_COMPARE(Outline(tree()), (QStringList{u"Użytkownika"_qs, u">Zegar"_qs, u">Menu"_qs, u">Trzeci"_qs}));
+    QCOMPARE(ReadAll(m_folder + u"/uscripts.dat"_qs), u"Użytkownika\r\n Zegar\r\n Menu\r\n Trzeci\r\n"_qs);
+    QVERIFY(m_dialogs->asked.size() >= 3);
+    for (const ScriptedDialogs::Asked &asked : std::as_const(m_dialogs->asked))
+        QCOMPARE(asked.kind, u"prompt"_qs);
 }
 
 QTEST_MAIN(TestUserLibraryPanel)
