@@ -597,6 +597,14 @@ void TestUserLibrary::plantedLinkInFolderRefused()
     QVERIFY2(m_dialogs.asked.last().startsWith(u"notice|Błąd!|"_qs) && m_dialogs.asked.last().contains(u"evil.js"_qs)
                  && m_dialogs.asked.last().contains(u"dowiązanie"_qs),
              qPrintable(m_dialogs.asked.last()));
+
+    // The same for the tree file: the file outside is untouched.
+    QVERIFY(QFile::remove(path(u"uscripts.dat"_qs)));
+    QVERIFY(QFile::link(outside, path(u"uscripts.dat"_qs)));
+    library.addCategory(m_dialogs);
+    QCOMPARE(contentOf(u"../poza.txt"_qs), u"cudzy"_qs);
+    QVERIFY2(m_dialogs.asked.last().contains(u"uscripts.dat"_qs) && m_dialogs.asked.last().contains(u"dowiązanie"_qs),
+             qPrintable(m_dialogs.asked.last()));
 }
 
 QTEST_APPLESS_MAIN(TestUserLibrary)
