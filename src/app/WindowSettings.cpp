@@ -160,7 +160,7 @@ void SaveSettings(MainWindow &w, SettingsStore &store)
     store.writeInt(QStringLiteral("View/Libraries_size"), w.libraryPages()->builtInPanel()->height());
     QStringList failures;
     if (!store.sync())
-        failures.append(QDir::toNativeSeparators(store.fileName()));
+        failures.append(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(store.fileName())));
 
     QString error;
     const JScriptParser &scheme = w.scheme();

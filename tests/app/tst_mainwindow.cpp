@@ -329,6 +329,25 @@ private Q_SLOTS:
         QCOMPARE(dialogs->count(QStringLiteral("notice")), 0);
     }
 
+    void settingsThatCannotBeWrittenAreReportedOnceAtExit()
+    {
+        const QString path = AppFolders::editorSettingsFile();
+        const QString outside = dir.filePath(QStringLiteral("cudze.dat"));
+        writeFile(QStringLiteral("cudze.dat"), "cudze");
+        QFile::remove(path);
+        QVERIFY(QFile::link(outside, path));
+        closeWindow();
+        QCOMPARE(dialogs->count(QStringLiteral("notice")), 1);
+        QCOMPARE(dialogs->asked.last().caption, QStringLiteral("Błąd!"));
+        QVERIFY(dialogs->asked.last().text.contains(QStringLiteral("editsett.dat")));
+        QFile target(outside);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("cudze"));
+        QFile::remove(path);
+        dialogs = std::make_unique<ScriptedDialogs>();
+        openWindow();
+    }
+
     void layoutIsKeptBetweenRuns()
     {
         // Empty store: maximized with the design restore bounds, default sizes.
