@@ -133,6 +133,8 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
         m_window.ShowEditorPage();
         return;
     }
+    if (!m_console && m_pane)
+        m_console = PreviewConsole::install(*m_pane, m_window);
     if (m_console)
         m_console->startRun(script, path, fromPanes);
     if (m_pane)

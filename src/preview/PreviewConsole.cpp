@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSplitter>
@@ -141,10 +142,24 @@ PreviewConsole::PreviewConsole(QWidget *parent)
     layout->setSpacing(2);
     layout->addWidget(title);
     layout->addWidget(m_list, 1);
-    connect(m_list, &QTreeWidget::itemActivated, this,
+    // Double click and Enter only: a single click selects, whatever the style would activate with.
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { activate(m_list->indexOfTopLevelItem(item)); });
+    m_list->installEventFilter(this);
     m_on = SettingsStore().readFlag(SwitchKey, true);
     setVisible(false);
+}
+
+bool PreviewConsole::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            activate(m_list->indexOfTopLevelItem(m_list->currentItem()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
@@ -152,6 +167,8 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
     if (auto *existing = pane.findChild<PreviewConsole *>())
         return existing;
     QWebEngineView *view = pane.view();
+    if (!view)
+        return nullptr;
     auto *splitter = new QSplitter(Qt::Vertical, &pane);
     splitter->setObjectName(QStringLiteral("SPL_Konsola"));
     splitter->setChildrenCollapsible(false);

@@ -21,7 +21,8 @@ class PreviewConsole : public QWidget
     Q_OBJECT
 public:
     // Puts the console under the pane's web view, its switch and the "Sprawdź zgodność" command
-    // on the pane's bar, and sends jumps and the error count to the window.
+    // on the pane's bar, and sends jumps and the error count to the window. Once per pane (later
+    // calls give the same console); nullptr while the pane has no web view.
     static PreviewConsole *install(PreviewPane &pane, MainWindow &window);
 
     // A new preview of `script` from the file `pagePath`: the list starts again with the check's
@@ -41,6 +42,9 @@ public:
 Q_SIGNALS:
     void jumpRequested(ScriptPart part, int line);
     void errorCountChanged(int errors);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit PreviewConsole(QWidget *parent);

@@ -75,6 +75,11 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(u"Velmora Software/Notarion.ini"_s));
+        {
+            SettingsStore store; // the switch starts on, whatever an earlier test left
+            store.writeFlag(u"View/Console"_s, true);
+            store.sync();
+        }
         dialogs = std::make_unique<ScriptedDialogs>();
         shell = std::make_unique<FakeShellOpener>();
         openWindow();
@@ -117,8 +122,10 @@ private Q_SLOTS:
             list()->setCurrentItem(item);
             QTest::keyClick(list(), Qt::Key_Return);
         } else {
-            const QRect cell = list()->visualItemRect(item);
-            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+            QTRY_VERIFY(list()->viewport()->rect().contains(list()->visualItemRect(item).center()));
+            const QPoint at = list()->visualItemRect(item).center();
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at); // the press a double click follows
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
         }
         QTRY_VERIFY(window->mainBook()->currentWidget() != previewPage());
         EditorPane *body = window->panes().body();
@@ -217,7 +224,11 @@ private Q_SLOTS:
             QSKIP("the browser engine does not run in this environment");
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QVERIFY(rows()[0].endsWith(u" | BODY, linia 2"_s));
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->topLevelItem(0)).center());
+        QTreeWidgetItem *item = list()->topLevelItem(0);
+        QTRY_VERIFY(list()->viewport()->rect().contains(list()->visualItemRect(item).center()));
+        const QPoint at = list()->visualItemRect(item).center();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
         QTest::qWait(100);
         QCOMPARE(window->mainBook()->currentWidget(), previewPage());
     }
