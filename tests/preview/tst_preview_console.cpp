@@ -213,6 +213,23 @@ private Q_SLOTS:
         QVERIFY(rows()[0].startsWith(u"informacja | Sprawdzanie zgodności"_s));
     }
 
+    // Without the "Podgląd" page the check's findings come in a message.
+    void checkWithoutBrowserPane()
+    {
+        cleanup();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
+        qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+        openWindow();
+        saved.isNull() ? qunsetenv("QTWEBENGINEPROCESS_PATH") : qputenv("QTWEBENGINEPROCESS_PATH", saved);
+        QVERIFY(!preview()->previewAvailable());
+        setPanes(QString(), u"<P>a</P>\r\n<SCRIPT>if (document.all) x = 1;</SCRIPT>"_s);
+        window->commands().action(u"MMNU_V_Zgodnosc"_s)->trigger();
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].icon, DialogService::Icon::Information);
+        QVERIFY(dialogs->asked[0].text.startsWith(u"BODY, linia 2: document.all"_s));
+    }
+
     // A library script's messages are listed too, but point at no pane.
     void libraryScriptPreview()
     {
