@@ -3,6 +3,7 @@
 #include "highlight/HighlightStyle.h"
 #include "highlight/SchemeKeywords.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace HighlightStyle;
@@ -29,10 +30,13 @@ inline bool isOperator(char c) { return c && std::strchr(",=+-*/%<>&^|?:!~()[]."
 class LineStyler
 {
 public:
-    LineStyler(QByteArrayView line, HtmlRecognizer::State state, std::vector<StyleRun> &runs)
+    LineStyler(QByteArrayView line, HtmlRecognizer::State state, std::vector<StyleRun> &runs,
+               std::vector<HtmlRecognizer::Region> *regions = nullptr)
         : s(line.data()), n(int(line.size())), runs(runs), firstRun(runs.size()), state(state),
-          kw(SchemeKeywords::instance())
+          kw(SchemeKeywords::instance()), regions(regions)
     {
+        if (regions)
+            regions->assign(size_t(n), HtmlRecognizer::Region::Text);
         end = n;
         while (end > 0 && (s[end - 1] == '\n' || s[end - 1] == '\r'))
             --end;
@@ -63,6 +67,37 @@ private:
     size_t firstRun;
     HtmlRecognizer::State state;
     const SchemeKeywords &kw;
+    std::vector<HtmlRecognizer::Region> *regions;
+    bool inValue = false; // the runs being emitted belong to an attribute value
+
+    // Sets inValue for the lifetime of one value's emission.
+    struct ValueScope {
+        bool &flag;
+        explicit ValueScope(bool &f) : flag(f) { flag = true; }
+        ~ValueScope() { flag = false; }
+    };
+
+    HtmlRecognizer::Region regionOf(quint8 style) const
+    {
+        using R = HtmlRecognizer::Region;
+        switch (style) {
+        case Comment: return R::Comment;
+        case JsComment:
+        case VbComment: return R::ScriptComment;
+        case JsString:
+        case VbString: return R::ScriptString;
+        case Tag: return R::Markup;
+        default: break;
+        }
+        switch (state & ContextMask) {
+        case Js:
+        case JsBlockComment: return R::Script;
+        case Vb: return R::VbScript;
+        case InTag: return inValue ? R::Value : R::Markup;
+        case HtmlComment: return R::Comment;
+        default: return R::Text;
+        }
+    }
 
     QByteArrayView view(int from, int to) const { return QByteArrayView(s + from, to - from); }
     void setContext(quint32 context) { state = context; }
@@ -71,6 +106,8 @@ private:
     {
         if (to <= from)
             return;
+        if (regions)
+            std::fill(regions->begin() + from, regions->begin() + to, regionOf(style));
         if (runs.size() > firstRun) {
             StyleRun &last = runs.back();
             if (last.style == style && last.start + last.length == from) {
@@ -272,6 +309,7 @@ private:
         const char quote = s[i];
         const void *hit = std::memchr(s + i + 1, quote, size_t(end - i - 1));
         state &= ~AwaitValue;
+        const ValueScope valueScope(inValue);
         if (!hit) {
             emitRun(i, i + 1, Default);
             valueContent(i + 1, end);
@@ -297,6 +335,7 @@ private:
     {
         const char quote = (state & QuoteDouble) ? '"' : '\'';
         const void *hit = std::memchr(s + i, quote, size_t(end - i));
+        const ValueScope valueScope(inValue);
         if (!hit) {
             valueContent(i, end);
             return end;
@@ -330,6 +369,7 @@ private:
         if (c == '"' || c == '\'')
             return quotedValue(i);
         if (state & AwaitValue) {
+            const ValueScope valueScope(inValue);
             int j = i;
             while (j < end && !isSpace(s[j]) && s[j] != '>')
                 ++j;
@@ -496,6 +536,12 @@ namespace HtmlRecognizer {
 State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs)
 {
     return LineStyler(line, state, runs).run();
+}
+
+State regionsOfLine(QByteArrayView line, State state, std::vector<Region> &regions)
+{
+    std::vector<StyleRun> runs;
+    return LineStyler(line, state, runs, &regions).run();
 }
 
 } // namespace HtmlRecognizer

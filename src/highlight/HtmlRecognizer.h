@@ -24,4 +24,12 @@ constexpr State InitialState = 0;
 // Appends the runs of `line` (offsets relative to the line, neighbours of one style merged).
 State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs);
 
+// What each byte of a line is, for readers of the text rather than its colours: plain text,
+// markup (tags and attribute names), attribute values, HTML comments, script code, and the
+// comments and strings of scripts.
+enum class Region : quint8 { Text, Markup, Value, Comment, Script, ScriptComment, ScriptString, VbScript };
+
+// Sets `regions` to one entry per byte of `line`; the state out is the one styleLine gives.
+State regionsOfLine(QByteArrayView line, State state, std::vector<Region> &regions);
+
 } // namespace HtmlRecognizer

@@ -10,6 +10,8 @@
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
+#include "preview/CompatibilityScan.h"
+#include "preview/PreviewConsole.h"
 #include "preview/PreviewPage.h"
 #include "preview/PreviewPane.h"
 #include "preview/ProcBrowserRemote.h"
@@ -77,13 +79,20 @@ void PreviewCommands::createPane()
     if (!page)
         return;
     m_pane = PreviewPane::create(page);
-    if (m_pane)
+    if (m_pane) {
+        m_console = PreviewConsole::install(*m_pane, m_window);
         m_window.mainBook()->setTabVisible(m_window.mainBook()->indexOf(page), true);
+    }
 }
 
 PreviewPane *PreviewCommands::pane() const
 {
     return m_pane;
+}
+
+PreviewConsole *PreviewCommands::console() const
+{
+    return m_console;
 }
 
 bool PreviewCommands::previewAvailable() const
@@ -114,7 +123,7 @@ QString PreviewCommands::writePage(const ScriptFragments &script) const
     return path;
 }
 
-void PreviewCommands::showInPane(const ScriptFragments &script, const QString &refusal)
+void PreviewCommands::showInPane(const ScriptFragments &script, const QString &refusal, bool fromPanes)
 {
     const QString path = writePage(script);
     if (path.isEmpty())
@@ -124,6 +133,10 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
         m_window.ShowEditorPage();
         return;
     }
+    if (!m_console && m_pane)
+        m_console = PreviewConsole::install(*m_pane, m_window);
+    if (m_console)
+        m_console->startRun(script, path, fromPanes);
     if (m_pane)
         m_pane->navigate(path);
 }
@@ -137,7 +150,7 @@ void PreviewCommands::POP_PodgladClick()
         return;
     }
     showPreviewPage();
-    showInPane(m_sources.panes(), refusalText());
+    showInPane(m_sources.panes(), refusalText(), true);
 }
 
 void PreviewCommands::previewLibraryScript(const Generator &generate, const QString &refusal)
@@ -149,7 +162,7 @@ void PreviewCommands::previewLibraryScript(const Generator &generate, const QStr
     showPreviewPage();
     const std::optional<ScriptFragments> script = generate ? generate() : std::nullopt;
     if (script)
-        showInPane(*script, refusal);
+        showInPane(*script, refusal, false);
 }
 
 void PreviewCommands::openInDefaultBrowser(const ScriptFragments &script)
@@ -203,4 +216,21 @@ void PreviewCommands::PMNU_Prev_MSIEClick(QAction *sender)
 void PreviewCommands::POP_Prev_Ed_MsieClick(QAction *sender)
 {
     openInRemoteBrowser(browserProgram(sender), m_sources.panes());
+}
+
+void PreviewCommands::MMNU_V_ZgodnoscClick()
+{
+    const ScriptFragments script = m_sources.panes();
+    if (previewAvailable() && m_console) {
+        showPreviewPage();
+        m_console->showCheck(script);
+        return;
+    }
+    // Without the "Podgląd" page there is no console: the findings come in a message.
+    QStringList lines;
+    for (const CompatibilityScan::Finding &f : CompatibilityScan::Scan(script))
+        lines << LocationText(f.where) + QStringLiteral(": ") + f.message;
+    ShowNotice(DialogService::Icon::Information, QStringLiteral("Informacja"),
+               lines.isEmpty() ? QStringLiteral("Skrypt nie używa niczego, czego dzisiejsze przeglądarki nie obsługują.")
+                               : lines.join(QLatin1Char('\n')));
 }

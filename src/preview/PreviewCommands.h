@@ -12,6 +12,7 @@
 
 class BrowserRemoteTransport;
 class MainWindow;
+class PreviewConsole;
 class PreviewPane;
 class QAction;
 class TWwwDde;
@@ -34,6 +35,7 @@ public:
     // Creates the browser pane on TAB_Preview and shows that page when it could be made.
     void createPane();
     PreviewPane *pane() const;
+    PreviewConsole *console() const;
     // The "Podgląd" page exists (its tab is shown).
     bool previewAvailable() const;
 
@@ -45,6 +47,8 @@ public:
     void POP_PRev_SystemClick();
     void PMNU_Prev_MSIEClick(QAction *sender);
     void POP_Prev_Ed_MsieClick(QAction *sender);
+    // "Sprawdź zgodność": the panes' script checked, the findings listed in the console.
+    void MMNU_V_ZgodnoscClick();
 
     // A library script on the "Podgląd" page (the editor's script in the default browser when
     // the page does not exist). The generator runs after the page has come to the front.
@@ -52,7 +56,7 @@ public:
 
 private:
     void showPreviewPage();
-    void showInPane(const ScriptFragments &script, const QString &refusal);
+    void showInPane(const ScriptFragments &script, const QString &refusal, bool fromPanes);
     void openInDefaultBrowser(const ScriptFragments &script);
     void openInRemoteBrowser(const QString &program, const ScriptFragments &script);
     std::optional<ScriptFragments> librarySourceOrPanes() const;
@@ -62,6 +66,7 @@ private:
     MainWindow &m_window;
     ScriptSources &m_sources;
     QPointer<PreviewPane> m_pane;
+    QPointer<PreviewConsole> m_console;
     std::unique_ptr<BrowserRemoteTransport> m_transport;
     std::unique_ptr<TWwwDde> m_dde;
     bool m_paneTried = false;

@@ -107,6 +107,7 @@ void InstallPreview(MainWindow &window)
     c.bind(QStringLiteral("POP_Podglad"), run(preview, &PreviewCommands::POP_PodgladClick));
     c.bind(QStringLiteral("Podgld1"), run(preview, &PreviewCommands::POP_PodgladClick));
     c.bind(QStringLiteral("Przycisk_OK"), run(preview, &PreviewCommands::Przycisk_OKClick));
+    c.bind(QStringLiteral("MMNU_V_Zgodnosc"), run(preview, &PreviewCommands::MMNU_V_ZgodnoscClick));
     c.bind(QStringLiteral("POP_Prev_Ed_System"), run(preview, &PreviewCommands::Przycisk_OKClick));
     c.bind(QStringLiteral("POP_PRev_System"), run(preview, &PreviewCommands::POP_PRev_SystemClick));
     for (const char *name : {"PMNU_Prev_MSIE", "PMNU_Prev_NN"})

@@ -99,6 +99,7 @@ const Row MainMenuRows[] = {
     {"MMNU_View_Full_Screen", "Zakładki Zasobów", "F9", "Włączenie/wyłączenie Zasobów", 0, Checkable | Ticked},
     {"Podgld1", "Zobacz skrypt w działaniu!", "F11", "Podgląd", 0, 0},
     {"Showeditortab1", "Pokazuje zakładkę \"Edytor\"", "F12", "", 0, 0},
+    {"MMNU_V_Zgodnosc", "Sprawdź zgodność", "", "Szuka w skrypcie elementów, których dzisiejsze przeglądarki nie obsługują", 0, 0},
     {"MMNU_E_Settings", "&Ustawienia", "F8", "Ustawienia edytora", 0, 0},
 
     {"MMNU_H_Help", "&Pomoc", "F1", "Plik pomocy", 0, 0},
@@ -362,7 +363,7 @@ private Q_SLOTS:
                                        " | MMNU_N_IF MMNU_N_ELSE MMNU_N_Switch MMNU_N_DocWrite";
         QTest::newRow("MMNU_View") << "MMNU_View" << "&Widok" << "Menu Widok"
                                    << "MMNU_W_Toolbars | MMNU_E_WordWrap MMNU_View_Full_Screen"
-                                      " | Podgld1 Showeditortab1 | MMNU_E_Settings";
+                                      " | Podgld1 Showeditortab1 MMNU_V_Zgodnosc | MMNU_E_Settings";
         QTest::newRow("MMNU_Help") << "MMNU_Help" << "Pomo&c" << "Menu Pomoc"
                                    << "MMNU_H_Help MMNU_P_Search MMNU_P_Using MMNU_HLP_Keys | MMNU_P_About";
         QTest::newRow("Setbookmark1") << "Setbookmark1" << "Ustaw zakładkę ..." << "Ustaw zakładkę "

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void runsCoverEveryByte_data();
     void runsCoverEveryByte();
     void stateCarriesAcrossLines();
+    void regionsOfEachByte_data();
+    void regionsOfEachByte();
 };
 
 void TestHtmlRecognizer::fixturePages_data()
@@ -260,6 +262,36 @@ void TestHtmlRecognizer::stateCarriesAcrossLines()
     }
     QVERIFY(states[2] != states[0]); // inside the comment
     QCOMPARE(states[3], states[0]);  // back to plain text
+}
+
+void TestHtmlRecognizer::regionsOfEachByte_data()
+{
+    // One letter per byte: t text, m markup, v attribute value, c HTML comment, s script code,
+    // k script comment, q script string, b VBScript code.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("regions");
+    QTest::newRow("text and a tag") << QByteArray("a<B>c") << QByteArray("tmmmt");
+    QTest::newRow("quoted and bare values") << QByteArray("<A HREF=\"x\" N=y>") << QByteArray("mmmmmmmmvvvmmmvm");
+    QTest::newRow("HTML comment") << QByteArray("<!--x-->a") << QByteArray("cccccccct");
+    QTest::newRow("script code, string, comment")
+        << QByteArray("<SCRIPT>a='b'; // c") << QByteArray("mmmmmmmmssqqqsskkkk");
+    QTest::newRow("closing script tag") << QByteArray("<SCRIPT>x</SCRIPT>t") << QByteArray("mmmmmmmmsmmmmmmmmmt");
+    QTest::newRow("VBScript code and comment")
+        << QByteArray("<SCRIPT LANGUAGE=VBScript>x 'c") << QByteArray("mmmmmmmmmmmmmmmmmvvvvvvvvmbbkk");
+}
+
+void TestHtmlRecognizer::regionsOfEachByte()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, regions);
+    std::vector<HtmlRecognizer::Region> found;
+    std::vector<StyleRun> runs;
+    const HtmlRecognizer::State state = HtmlRecognizer::regionsOfLine(line, HtmlRecognizer::InitialState, found);
+    QCOMPARE(state, HtmlRecognizer::styleLine(line, HtmlRecognizer::InitialState, runs));
+    QByteArray letters;
+    for (HtmlRecognizer::Region r : found)
+        letters += "tmvcskqb"[int(r)];
+    QCOMPARE(letters, regions);
 }
 
 QTEST_GUILESS_MAIN(TestHtmlRecognizer)

@@ -1,0 +1,311 @@
+#include "preview/PreviewConsole.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "highlight/QsciHeaders.h"
+#include "platform/SettingsStore.h"
+#include "preview/CompatibilityScan.h"
+#include "preview/PreviewPane.h"
+
+namespace {
+
+const QString SwitchKey = QStringLiteral("View/Console");
+
+// The web view's page, passing what the page reports on to the console.
+class ConsolePage : public QWebEnginePage
+{
+public:
+    ConsolePage(QWebEngineProfile *profile, PreviewConsole *console, QObject *parent)
+        : QWebEnginePage(profile, parent)
+        , m_console(console)
+    {
+    }
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override
+    {
+        const ConsoleEntry::Level l = level == ErrorMessageLevel     ? ConsoleEntry::Level::Error
+                                      : level == WarningMessageLevel ? ConsoleEntry::Level::Warning
+                                                                     : ConsoleEntry::Level::Information;
+        m_console->addPageMessage(l, message, line, source);
+    }
+
+private:
+    PreviewConsole *m_console;
+};
+
+QString errorHint(int errors)
+{
+    return errors > 0 ? QStringLiteral("Błędy skryptu: %1").arg(errors) : QString();
+}
+
+// A hint that goes away (the mouse left a button) gives the place back to the error count.
+class ErrorHintKeeper : public QObject
+{
+public:
+    ErrorHintKeeper(MainWindow &window, PreviewConsole *console)
+        : QObject(&window)
+        , m_window(window)
+        , m_console(console)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::StatusTip && m_console && m_console->errorCount() > 0
+            && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
+            m_window.UpdateHintPanel(errorHint(m_console->errorCount()));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    MainWindow &m_window;
+    QPointer<PreviewConsole> m_console;
+};
+
+QIcon levelIcon(ConsoleEntry::Level level)
+{
+    const QStyle::StandardPixmap pixmap = level == ConsoleEntry::Level::Error     ? QStyle::SP_MessageBoxCritical
+                                          : level == ConsoleEntry::Level::Warning ? QStyle::SP_MessageBoxWarning
+                                                                                  : QStyle::SP_MessageBoxInformation;
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+QToolButton *textButton(const char *name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Back to the editor page, into the pane, with the whole line selected.
+void jumpTo(MainWindow &window, ScriptPart part, int line)
+{
+    EditorPane *pane = part == ScriptPart::Head ? window.panes().head() : window.panes().body();
+    window.ShowEditorPage();
+    pane->setFocus(Qt::OtherFocusReason);
+    const int index = qBound(0, line - 1, qMax(0, pane->lines() - 1));
+    const long start = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, index);
+    const long end = pane->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
+    pane->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+}
+
+} // namespace
+
+PreviewConsole::PreviewConsole(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PNL_Konsola"));
+    auto *title = new QLabel(QStringLiteral("Konsola"), this);
+    title->setObjectName(QStringLiteral("LBL_Konsola"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("LST_Konsola"));
+    m_list->setHeaderLabels({QStringLiteral("Poziom"), QStringLiteral("Komunikat"), QStringLiteral("Miejsce")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAlternatingRowColors(true);
+    m_list->setWordWrap(false);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(title);
+    layout->addWidget(m_list, 1);
+    // Double click and Enter only: a single click selects, whatever the style would activate with.
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { activate(m_list->indexOfTopLevelItem(item)); });
+    m_list->installEventFilter(this);
+    m_on = SettingsStore().readFlag(SwitchKey, true);
+    setVisible(false);
+}
+
+bool PreviewConsole::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            activate(m_list->indexOfTopLevelItem(m_list->currentItem()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
+{
+    if (auto *existing = pane.findChild<PreviewConsole *>())
+        return existing;
+    QWebEngineView *view = pane.view();
+    if (!view)
+        return nullptr;
+    auto *splitter = new QSplitter(Qt::Vertical, &pane);
+    splitter->setObjectName(QStringLiteral("SPL_Konsola"));
+    splitter->setChildrenCollapsible(false);
+    if (pane.layout())
+        delete pane.layout()->replaceWidget(view, splitter);
+    auto *console = new PreviewConsole(splitter);
+    splitter->addWidget(view);
+    splitter->addWidget(console);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({400, 150});
+    view->setPage(new ConsolePage(view->page()->profile(), console, view));
+    connect(view->page(), &QWebEnginePage::loadStarted, console, &PreviewConsole::pageLoadStarted);
+
+    if (auto *bar = pane.findChild<QWidget *>(QStringLiteral("PNL_IE_Bar")); bar && bar->layout()) {
+        QToolButton *check = textButton("BTN_IE_Zgodnosc", bar);
+        if (QAction *command = window.commands().action(QStringLiteral("MMNU_V_Zgodnosc")))
+            check->setDefaultAction(command);
+        console->m_switch = textButton("BTN_IE_Konsola", bar);
+        console->m_switch->setText(QStringLiteral("Konsola"));
+        const QString hint = QStringLiteral("Pokazuje/ukrywa konsolę");
+        console->m_switch->setToolTip(hint);
+        console->m_switch->setStatusTip(hint);
+        console->m_switch->setCheckable(true);
+        console->m_switch->setChecked(console->m_on);
+        connect(console->m_switch, &QToolButton::toggled, console, &PreviewConsole::setSwitchedOn);
+        bar->layout()->addWidget(check);
+        bar->layout()->addWidget(console->m_switch);
+    }
+
+    connect(console, &PreviewConsole::jumpRequested, &window,
+            [&window](ScriptPart part, int line) { jumpTo(window, part, line); });
+    connect(console, &PreviewConsole::errorCountChanged, &window,
+            [&window](int errors) { window.UpdateHintPanel(errorHint(errors)); });
+    new ErrorHintKeeper(window, console);
+    return console;
+}
+
+void PreviewConsole::setSwitchedOn(bool on)
+{
+    if (m_switch && m_switch->isChecked() != on)
+        m_switch->setChecked(on); // comes back here through toggled
+    if (m_on == on)
+        return;
+    m_on = on;
+    m_forced = on;
+    SettingsStore store;
+    store.writeFlag(SwitchKey, on);
+    updateVisibility();
+}
+
+void PreviewConsole::setEntries(const QList<ConsoleEntry> &entries)
+{
+    m_entries.clear();
+    m_list->clear();
+    const int errorsBefore = m_errors;
+    m_errors = 0;
+    for (const ConsoleEntry &e : entries)
+        append(e, false);
+    if (m_errors != errorsBefore)
+        Q_EMIT errorCountChanged(m_errors);
+}
+
+void PreviewConsole::startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes)
+{
+    m_script = script;
+    m_pageUrl = QUrl::fromLocalFile(pagePath).toString();
+    m_fromPanes = fromPanes;
+    m_forced = false;
+    const QList<ConsoleEntry> warnings = CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
+    m_checkCount = int(warnings.size());
+    setEntries(warnings);
+    updateVisibility();
+}
+
+void PreviewConsole::pageLoadStarted()
+{
+    // A reload lists the page's messages afresh; the check's warnings stay.
+    if (m_entries.size() > m_checkCount)
+        setEntries(m_entries.first(m_checkCount));
+    updateVisibility();
+}
+
+void PreviewConsole::showCheck(const ScriptFragments &script)
+{
+    QList<ConsoleEntry> entries = CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
+    if (entries.isEmpty())
+        entries.append({ConsoleEntry::Level::Information,
+                        QStringLiteral("Sprawdzanie zgodności: skrypt nie używa niczego, czego dzisiejsze "
+                                       "przeglądarki nie obsługują."),
+                        {}});
+    const int checked = int(entries.size());
+    // The page's own messages stay, after the new check.
+    entries += m_entries.mid(m_checkCount);
+    m_checkCount = checked;
+    m_script = script;
+    m_fromPanes = true;
+    setEntries(entries);
+    m_forced = true;
+    updateVisibility();
+}
+
+void PreviewConsole::addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source)
+{
+    ScriptLocation where;
+    if (!m_pageUrl.isEmpty() && QUrl(source) == QUrl(m_pageUrl))
+        where = LocatePageLine(m_script, line);
+    else
+        where = {ScriptPart::Elsewhere, line, source};
+    append({level, message, where}, true);
+    updateVisibility();
+}
+
+void PreviewConsole::append(const ConsoleEntry &entry, bool announce)
+{
+    m_entries.append(entry);
+    auto *item = new QTreeWidgetItem(m_list, {LevelText(entry.level), entry.message, LocationText(entry.where)});
+    item->setIcon(0, levelIcon(entry.level));
+    item->setToolTip(1, entry.message);
+    m_list->scrollToItem(item);
+    if (entry.level == ConsoleEntry::Level::Error) {
+        ++m_errors;
+        if (announce)
+            Q_EMIT errorCountChanged(m_errors);
+    }
+}
+
+void PreviewConsole::updateVisibility()
+{
+    setVisible(m_on && (m_forced || !m_entries.isEmpty()));
+}
+
+void PreviewConsole::activate(int row)
+{
+    if (row < 0 || row >= m_entries.size() || !m_fromPanes)
+        return;
+    const ScriptLocation &where = m_entries[row].where;
+    if (where.part != ScriptPart::Elsewhere && where.line > 0)
+        Q_EMIT jumpRequested(where.part, where.line);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "document/ScriptFragments.h"
+#include "preview/ConsoleEntry.h"
+
+class MainWindow;
+class PreviewPane;
+class QLabel;
+class QToolButton;
+class QTreeWidget;
+
+// The "Konsola" panel under the web view of the "Podgląd" page: what the previewed page
+// reported (uncaught errors, console messages) and the warnings of the compatibility check,
+// newest last, each with the pane line it comes from. It shows itself when there is something
+// to list and the user has not switched it off (BTN_IE_Konsola on the browser bar, remembered).
+class PreviewConsole : public QWidget
+{
+    Q_OBJECT
+public:
+    // Puts the console under the pane's web view, its switch and the "Sprawdź zgodność" command
+    // on the pane's bar, and sends jumps and the error count to the window. Once per pane (later
+    // calls give the same console); nullptr while the pane has no web view.
+    static PreviewConsole *install(PreviewPane &pane, MainWindow &window);
+
+    // A new preview of `script` from the file `pagePath`: the list starts again with the check's
+    // warnings; the page's messages map back to the script's lines. Entries point into the
+    // editor panes only when `fromPanes`.
+    void startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes);
+    // The check asked for by the user: its warnings, or a note that there are none; shown.
+    void showCheck(const ScriptFragments &script);
+    // One message of the page (QWebEnginePage::javaScriptConsoleMessage).
+    void addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source);
+
+    const QList<ConsoleEntry> &entries() const { return m_entries; }
+    int errorCount() const { return m_errors; }
+    bool switchedOn() const { return m_on; }
+    void setSwitchedOn(bool on);
+
+Q_SIGNALS:
+    void jumpRequested(ScriptPart part, int line);
+    void errorCountChanged(int errors);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit PreviewConsole(QWidget *parent);
+    void append(const ConsoleEntry &entry, bool announce);
+    void setEntries(const QList<ConsoleEntry> &entries);
+    void pageLoadStarted();
+    void updateVisibility();
+    void activate(int row);
+
+    QTreeWidget *m_list;
+    QToolButton *m_switch = nullptr;
+    QList<ConsoleEntry> m_entries;
+    ScriptFragments m_script;
+    QString m_pageUrl;
+    bool m_fromPanes = false;
+    bool m_on = true;
+    bool m_forced = false; // shown on the user's request even with nothing to list
+    int m_errors = 0;
+    int m_checkCount = 0; // the first entries are the check's
+};
