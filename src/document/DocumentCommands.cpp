@@ -76,15 +76,21 @@ void DocumentCommands::openScript()
     const std::optional<QString> path = DialogService::instance().openFile(request);
     if (!path)
         return;
-    m_openFolder = QFileInfo(*path).absolutePath();
+    openFile(*path);
+}
+
+bool DocumentCommands::openFile(const QString &path)
+{
+    m_openFolder = QFileInfo(path).absolutePath();
     QString error;
     ScriptFragments read;
-    if (!ReadScriptFile(*path, read, &error)) {
+    if (!ReadScriptFile(path, read, &error)) {
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
-        return;
+        return false;
     }
     m_fragments = read;
     putIntoPanes(m_fragments);
+    return true;
 }
 
 void DocumentCommands::saveAs()
