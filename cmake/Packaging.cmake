@@ -1,6 +1,7 @@
 # `make package`: a Debian package of the program with its desktop files. The library
 # dependencies are computed from the binary by dpkg-shlibdeps; what the program loads at run time
-# without linking (the browser engine's helper process, the X11 platform plugin) is named here.
+# without linking (the X11 platform plugin) is named here; the browser engine's helper process
+# comes with its library's dependencies.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME notarion)
 set(CPACK_PACKAGE_VENDOR "Velmora Software")
@@ -16,6 +17,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core, qt6-translations-l10n")
 include(CPack)
