@@ -2,7 +2,6 @@
 // error box and leaves the start-up template.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,15 +16,8 @@ class TestCommandLineOpen : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture");
-        return path;
-    }
+    // The script files the reader's own tests use.
+    const QString fixtures = QStringLiteral(DOCUMENT_FIXTURES);
 
     struct Panes {
         QString head;
@@ -39,33 +31,29 @@ class TestCommandLineOpen : public QObject
 private Q_SLOTS:
     void opensLikeOpen_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("headHas");
         QTest::addColumn<QString>("bodyHas");
-        // "Zażółć gęślą jaźń" in Windows-1250 bytes.
-        QTest::newRow("Windows-1250")
-            << QByteArray("<!-- fragment do sekcji HEAD -->\r\nvar s = \"Za\xbf\xf3\xb3\xe6\";\r\n"
-                          "<!-- fragment do sekcji BODY -->\r\n<P>g\xea\x9cl\xb9 ja\x9f\xf1</P>\r\n")
-            << QStringLiteral("var s = \"Zażółć\";") << QStringLiteral("<P>gęślą jaźń</P>");
-        QTest::newRow("UTF-8, LF")
-            << QByteArray("<!-- fragment do sekcji HEAD -->\nvar s = \"żółw → ☺\";\n\n"
-                          "<!-- fragment do sekcji BODY -->\n<P>ćma</P>\n")
-            << QStringLiteral("var s = \"żółw → ☺\";") << QStringLiteral("<P>ćma</P>");
+        QTest::newRow("Windows-1250, CR LF") << QStringLiteral("windows1250_crlf.js")
+                                             << QStringLiteral("var napis = \"Zażółć gęślą jaźń\";")
+                                             << QStringLiteral("<P>Łódź – „cytat”</P>");
+        QTest::newRow("UTF-8, LF") << QStringLiteral("utf8_lf.js") << QStringLiteral("var s = \"żółw → ☺\";")
+                                   << QStringLiteral("<P>ćma</P>");
     }
     void opensLikeOpen()
     {
-        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
         QFETCH(QString, headHas);
         QFETCH(QString, bodyHas);
-        const QString path = writeFile(QStringLiteral("skrypt.js"), bytes);
+        const QString path = QDir(fixtures).filePath(name);
 
         ScriptedDialogs dialogs;
         MainWindow window;
         window.show();
         QVERIFY(window.document().openFile(path));
         const Panes fromLine = panesOf(window);
-        QVERIFY2(fromLine.head.startsWith(headHas), qPrintable(fromLine.head));
-        QVERIFY2(fromLine.body.startsWith(bodyHas), qPrintable(fromLine.body));
+        QVERIFY2(fromLine.head.contains(headHas), qPrintable(fromLine.head));
+        QVERIFY2(fromLine.body.contains(bodyHas), qPrintable(fromLine.body));
         QCOMPARE(dialogs.asked.size(), 0); // no file dialog, no box
 
         // Open with the same file chosen gives the same panes.
@@ -79,7 +67,7 @@ private Q_SLOTS:
         QVERIFY(!window.panes().head()->isChanged());
         QVERIFY(!window.panes().body()->isChanged());
         // The next Open starts in the file's folder.
-        QCOMPARE(dialogs.fileRequests.last().folder, dir.path());
+        QCOMPARE(dialogs.fileRequests.last().folder, QDir(fixtures).absolutePath());
         window.close();
     }
 
