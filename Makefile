@@ -1,7 +1,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench install clean
+.PHONY: deps configure build run test bench install package clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +25,14 @@ bench: build
 
 install: build
 	cmake --install $(BUILD)
+
+# A Debian package, notarion_<version>_<arch>.deb, in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# libFuzzer targets with ASan and UBSan in build-fuzz, each run for FUZZ_SECONDS (default 60).
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh
 
 clean:
 	rm -rf $(BUILD)

@@ -12,6 +12,13 @@ packages=(
   libglib2.0-bin xdg-utils
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+  desktop-file-utils
+  appstream
+  man-db
+  dpkg-dev
+  file
+  clang
+  libclang-rt-dev
 )
 
 missing=()

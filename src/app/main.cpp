@@ -6,17 +6,19 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
-#include "library/builtin/GenerateCommand.h"
+#include "document/DocumentCommands.h"
 #include "platform/AppInfo.h"
 
 int main(int argc, char *argv[])
 {
-    // Scripting entry: prints a built-in script as JSON and needs no display.
-    if (argc > 1 && qstrcmp(argv[1], "--generate") == 0) {
+    // --help, --version, --generate and usage errors print and end without a display.
+    const CommandLineRequest request = ParseCommandLine(argc, argv);
+    if (request.kind != CommandLineRequest::Kind::OpenWindow) {
         QCoreApplication core(argc, argv);
-        const CommandResult result = RunGenerateCommand(core.arguments().mid(1));
+        const CommandResult result = RunCommandLineRequest(request);
         std::fwrite(result.out.constData(), 1, size_t(result.out.size()), stdout);
         std::fwrite(result.err.constData(), 1, size_t(result.err.size()), stderr);
         return result.exitCode;
@@ -42,5 +44,7 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::processEvents();
     splash.close();
+    if (!request.file.isEmpty())
+        window.document().openFile(request.file);
     return app.exec();
 }

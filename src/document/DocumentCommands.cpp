@@ -76,18 +76,24 @@ void DocumentCommands::openScript()
     const std::optional<QString> path = DialogService::instance().openFile(request);
     if (!path)
         return;
-    m_openFolder = QFileInfo(*path).absolutePath();
+    openFile(*path);
+}
+
+bool DocumentCommands::openFile(const QString &path)
+{
+    m_openFolder = QFileInfo(path).absolutePath();
     QString error;
     QString notice;
     ScriptFragments read;
-    if (!ReadScriptFile(*path, read, &error, &notice)) {
+    if (!ReadScriptFile(path, read, &error, &notice)) {
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
-        return;
+        return false;
     }
     m_fragments = read;
     putIntoPanes(m_fragments);
     if (!notice.isEmpty())
         ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), notice);
+    return true;
 }
 
 void DocumentCommands::saveAs()

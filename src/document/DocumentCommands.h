@@ -28,6 +28,9 @@ public:
     bool holdsChanges() const;
     void newScript();   // BTN_NowyClick
     void openScript();  // MMNU_F_OpenClick
+    // Reads a script file into the panes as Open does once a file is chosen; a file that cannot be
+    // read shows the error box and leaves the panes as they were.
+    bool openFile(const QString &path);
     void saveAs();      // BTN_Save_AsClick
     // Wczytaj_Skrypt: `generate` fills the fragment pair (and has shown its own message on failure).
     bool replaceByLibraryScript(const std::function<std::optional<ScriptFragments>()> &generate);

@@ -1,0 +1,2 @@
+<!-- fragment do sekcji HEAD -->x😀 góra
+<!-- fragment do sekcji BODY -->y😀
