@@ -61,6 +61,8 @@ private Q_SLOTS:
     {
         QCOMPARE(tree()->topLevelItemCount(), 35);
         QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Skok z listy"));
+        QCOMPARE(window->libraryPages()->button(QStringLiteral("BTN_BuilIn_Help"))->toolTip(),
+                 QStringLiteral("Pomoc do zakładki \"Biblioteki\""));
         select(5);
         QCOMPARE(window->noteBook()->currentPageName(), Catalogue::pageOf(5));
     }
