@@ -94,7 +94,8 @@ LibraryPages::LibraryPages(QWidget *parent)
     m_builtIn->setMinimumHeight(70);
     auto *builtInButtons = new QHBoxLayout;
     builtInButtons->setSpacing(1);
-    builtInButtons->addWidget(pageButton(QStringLiteral("BTN_BuilIn_Help"), {}, QStringLiteral("Pomoc"),
+    builtInButtons->addWidget(pageButton(QStringLiteral("BTN_BuilIn_Help"), {},
+                                         QStringLiteral("Pomoc do zakładki \"Biblioteki\""),
                                          QStringLiteral("pomoc"), m_builtIn));
     builtInButtons->addWidget(pageButton(QStringLiteral("BTN_Edit_Lib"), QStringLiteral("Edytuj"),
                                          QStringLiteral("Edytuj skrypt z biblioteki"),

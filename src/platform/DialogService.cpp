@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -37,7 +38,10 @@ public:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
         box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
-        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+        // Esc and the close button answer neither: a hidden Cancel takes them, since the box
+        // would otherwise give them to "Nie".
+        box.addButton(QMessageBox::Cancel)->hide();
+        box.setEscapeButton(box.button(QMessageBox::Cancel));
         const int result = box.exec();
         if (result == QMessageBox::Yes)
             return Answer::Yes;

@@ -1,5 +1,7 @@
 #include "preview/PreviewPane.h"
 
+#include "preview/PreviewPopup.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLibraryInfo>
@@ -40,8 +42,7 @@ protected:
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setObjectName(QStringLiteral("PreviewPopup"));
         connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
-        popup->resize(640, 480);
-        popup->show();
+        ArrangePreviewPopup(popup);
         return popup;
     }
 };

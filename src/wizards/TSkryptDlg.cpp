@@ -16,6 +16,8 @@ TSkryptDlg::TSkryptDlg(QWidget *parent)
                           QStringLiteral("JavaScript1.2"), QStringLiteral("JScript"),
                           QStringLiteral("LiveScript"), QStringLiteral("VBScript")});
     m_language->setCurrentIndex(0);
+    // The type follows the language as typed: completing "J" to "JavaScript" would change it.
+    m_language->setCompleter(nullptr);
     setControlHelp(m_language, 397);
 
     m_type = new QComboBox(this);

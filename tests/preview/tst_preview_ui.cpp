@@ -34,6 +34,7 @@
 #include "preview/PreviewWiring.h"
 #include "support/FakeShellOpener.h"
 #include "support/ScriptedDialogs.h"
+#include "wizards/WindowOpenCall.h"
 
 using Icon = DialogService::Icon;
 using Answer = DialogService::Answer;
@@ -249,6 +250,44 @@ private Q_SLOTS:
         };
         QTRY_COMPARE_WITH_TIMEOUT(popups(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(popups(), 0, 10000);
+    }
+
+    // A window opened by a call the window.open wizard wrote takes the size the call asks for
+    // and the title of its page; a call that asks for no size gets 640 × 480.
+    void pageOpensWindowOfRequestedSize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("size asked for") << 300 << 200 << QSize(300, 200);
+        QTest::newRow("no size asked for") << 0 << 0 << QSize(640, 480);
+    }
+    void pageOpensWindowOfRequestedSize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QSize, expected);
+        WindowOpenValues values;
+        values.title = QStringLiteral("okno");
+        values.width = width;
+        values.height = height;
+        setPanes(QString(), QStringLiteral("<SCRIPT>\r\nvar w = ") + windowOpenCall(values)
+                                + QStringLiteral("\r\nw.document.title = 'Małe okno';\r\n</SCRIPT>"));
+        action("POP_Podglad")->trigger();
+        if (!waitForPage(preview()->pane()->view()))
+            QSKIP("the browser engine does not run in this environment");
+        const auto popup = [] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("PreviewPopup") && w->isVisible())
+                    return w;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(popup(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(popup()->size(), expected, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(popup()->windowTitle(), QStringLiteral("Małe okno"), 5000);
+        popup()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup(), 5000);
     }
 
     // The page's own alert shows as a message box of the program, as in a browser.

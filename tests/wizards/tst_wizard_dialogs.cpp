@@ -165,6 +165,11 @@ void TestWizardDialogs::scriptHeaderLanguageCoupling()
     language->setCurrentIndex(language->findText(u"JScript"_s));
     QCOMPARE(dialog.values().type, u"text/vbscript"_s);
     QVERIFY(ScriptBlock::isVbScript(ScriptBlock::openingTag(dialog.values())));
+    // Typed by hand, letter by letter: nothing completes the text on the way.
+    language->lineEdit()->clear();
+    QTest::keyClicks(language->lineEdit(), u"JScript"_s);
+    QCOMPARE(language->currentText(), u"JScript"_s);
+    QCOMPARE(dialog.values().type, u"text/vbscript"_s);
     language->setCurrentIndex(language->findText(u"JavaScript1.1"_s));
     QCOMPARE(dialog.values().type, u"text/javascript"_s);
     child<QComboBox>(&dialog, "LST_TYP")->setCurrentText(QString());

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QMenu>
+#include <QLayout>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -78,10 +79,14 @@ void InstallBuiltinLibrary(MainWindow &window)
         notebook->selectScript(item ? tree->indexOfTopLevelItem(item) : -1);
     });
     // TRE_SkryptyClick: the notebook comes up under the panes, which share what is left.
+    // The layout is settled first, so the panes' sizes already leave out the notebook, whether
+    // it was shown before or comes up now.
     QObject::connect(tree, &QTreeWidget::itemClicked, &window, [&window, notebook] {
         notebook->show();
+        if (QLayout *editor = notebook->parentWidget()->layout())
+            editor->activate();
         const QSplitter *panes = window.headSplitter();
-        const int available = panes->sizes().value(0) + panes->sizes().value(1) - ParameterNotebook::pageHeight;
+        const int available = panes->sizes().value(0) + panes->sizes().value(1);
         const int head = qMax(1, available / 2);
         window.headSplitter()->setSizes({head, qMax(1, available - head)});
     });

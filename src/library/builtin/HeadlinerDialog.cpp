@@ -42,6 +42,11 @@ HeadlinerDialog::HeadlinerDialog(QWidget *parent)
     m_wait->setSingleStep(50);
     m_wait->setGroupSeparatorShown(false);
 
+    // Room for a typical address without scrolling the field.
+    const int fieldWidth = m_url->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 52;
+    m_text->setMinimumWidth(fieldWidth);
+    m_url->setMinimumWidth(fieldWidth);
+
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Tekst:"), m_text);
     form->addRow(QStringLiteral("&URL (lub mailto):"), m_url);

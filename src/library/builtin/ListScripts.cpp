@@ -5,6 +5,7 @@
 
 #include "library/builtin/Placeholder.h"
 #include "library/builtin/TemplateLoader.h"
+#include "library/builtin/ValueEscaping.h"
 
 namespace {
 
@@ -24,9 +25,18 @@ QString rowLines(const QString &rowTemplate, const QList<Row> &rows,
     return out;
 }
 
-QHash<QString, QString> linkCells(const LinkRow &row)
+// Options written as markup from a single-quoted string: the text is page text, the URL an attribute.
+QHash<QString, QString> optionCells(const LinkRow &row)
 {
-    return {{QStringLiteral("[opis]"), row.description}, {QStringLiteral("[url]"), row.url}};
+    return {{QStringLiteral("[opis]"), EscapeValue(row.description, {Nest::text(), Nest::js(u'\'')})},
+            {QStringLiteral("[url]"), EscapeValue(row.url, {Nest::attribute(), Nest::js(u'\'')})}};
+}
+
+// Array entries in double-quoted strings, shown as the value of a button.
+QHash<QString, QString> lineCells(const LinkRow &row)
+{
+    return {{QStringLiteral("[opis]"), EscapeValue(row.description, {Nest::js()})},
+            {QStringLiteral("[url]"), EscapeValue(row.url, {Nest::js()})}};
 }
 
 } // namespace
@@ -36,18 +46,20 @@ std::optional<ScriptFragments> GenerateJumpList(const PageValues &values)
     if (values.links.isEmpty() || values.links.first().description.isEmpty())
         return std::nullopt;
     const QString options =
-        rowLines<LinkRow>(QStringLiteral("skok_z_listy/option.txt"), values.links, linkCells, 1);
+        rowLines<LinkRow>(QStringLiteral("skok_z_listy/option.txt"), values.links, optionCells, 1);
     const QString body = FillTemplate(LoadTemplate(QStringLiteral("skok_z_listy/body.txt")),
-                                      {{QStringLiteral("[tytul]"), values.text(QStringLiteral("Edit_Lista_Opis"))},
+                                      {{QStringLiteral("[tytul]"), EscapeValue(values.text(QStringLiteral("Edit_Lista_Opis")),
+                                                                                  {Nest::text(), Nest::js(u'\'')})},
                                        {QStringLiteral("[opcje]"), options},
-                                       {QStringLiteral("[przycisk]"), values.text(QStringLiteral("Edit_Lista_Przycisk"))}});
+                                       {QStringLiteral("[przycisk]"), EscapeValue(values.text(QStringLiteral("Edit_Lista_Przycisk")),
+                                                                                     {Nest::attribute(), Nest::js(u'\'')})}});
     return ScriptFragments{LoadTemplate(QStringLiteral("skok_z_listy/head.txt")), body};
 }
 
 ScriptFragments GenerateSmartButton(const PageValues &values)
 {
     const QString lines =
-        rowLines<LinkRow>(QStringLiteral("madry_przycisk/row.txt"), values.links, linkCells, 1);
+        rowLines<LinkRow>(QStringLiteral("madry_przycisk/row.txt"), values.links, lineCells, 1);
     const QString head = FillTemplate(LoadTemplate(QStringLiteral("madry_przycisk/head.txt")),
                                       {{QStringLiteral("[ile]"), QString::number(values.links.size())},
                                        {QStringLiteral("[linie]"), lines}});
@@ -59,8 +71,10 @@ ScriptFragments GenerateRandomQuotes(const PageValues &values)
     const QString quotes = rowLines<LinkRow>(
         QStringLiteral("losowe_cytaty/row.txt"), values.links,
         [](const LinkRow &row) {
-            return QHash<QString, QString>{{QStringLiteral("[autor]"), row.description},
-                                           {QStringLiteral("[cytat]"), row.url}};
+            // Written into the page with document.write, so both are page text.
+            return QHash<QString, QString>{
+                {QStringLiteral("[autor]"), EscapeValue(row.description, {Nest::text(), Nest::js()})},
+                {QStringLiteral("[cytat]"), EscapeValue(row.url, {Nest::text(), Nest::js()})}};
         },
         0);
     const QString body = SubstitutePlaceholders(
@@ -75,9 +89,10 @@ ScriptFragments GenerateHeadliner(const PageValues &values)
     const QString rows = rowLines<HeadlinerRow>(
         QStringLiteral("headliner/row.txt"), values.headlines,
         [](const HeadlinerRow &row) {
-            return QHash<QString, QString>{{QStringLiteral("[tekst]"), row.text},
-                                           {QStringLiteral("[url]"), row.url},
-                                           {QStringLiteral("[okno]"), row.window},
+            // Effect and wait stand unquoted: they come from the dialog's list and spinner.
+            return QHash<QString, QString>{{QStringLiteral("[tekst]"), EscapeValue(row.text, {Nest::js()})},
+                                           {QStringLiteral("[url]"), EscapeValue(row.url, {Nest::js()})},
+                                           {QStringLiteral("[okno]"), EscapeValue(row.window, {Nest::js()})},
                                            {QStringLiteral("[efekt]"), row.effect},
                                            {QStringLiteral("[czekaj]"), row.wait}};
         },
@@ -88,6 +103,8 @@ ScriptFragments GenerateHeadliner(const PageValues &values)
     const QString body = SubstitutePlaceholders(
         LoadTemplate(QStringLiteral("headliner/body.txt")),
         {{QStringLiteral("<tu_dac_skrypt>"), list, Qt::CaseInsensitive},
-         {QStringLiteral("<nazwa_skryptu>"), values.text(QStringLiteral("EDT_HeadL_Name")), Qt::CaseInsensitive}});
+         {QStringLiteral("<nazwa_skryptu>"),
+          EscapeValue(values.text(QStringLiteral("EDT_HeadL_Name")), {Nest::attribute(), Nest::js(u'\'')}),
+          Qt::CaseInsensitive}});
     return {LoadTemplate(QStringLiteral("headliner/head.txt")), body};
 }

@@ -362,7 +362,11 @@ void ParameterNotebook::placeLink(const LinkRow &link)
         row = grid->rowCount() - 1;
     }
     setLinkRow(grid, row, link);
+    // The scroll range takes in the new row only at the view's next layout; settle it first, or
+    // the row is scrolled only partly into view.
+    grid->doItemsLayout();
     grid->setCurrentCell(row, 0);
+    grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
 bool ParameterNotebook::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include "library/builtin/Catalogue.h"
 #include "library/builtin/Placeholder.h"
 #include "library/builtin/TemplateLoader.h"
+#include "library/builtin/ValueEscaping.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ std::optional<ScriptFragments> GenerateScroll(const PageValues &values)
     if (values.checked(QStringLiteral("CHK_Scr1")) && !statusText.isEmpty()) {
         const QString delay = QString::number(scrollDelay(values.text(QStringLiteral("LST_Scroll1_Speed"))));
         return fromTemplates(QStringLiteral("scroll_status"),
-                             {{QStringLiteral("[opoznienie]"), delay}, {QStringLiteral("[tekst]"), statusText}}, {});
+                             {{QStringLiteral("[opoznienie]"), delay},
+                              {QStringLiteral("[tekst]"), EscapeValue(statusText, {Nest::js()})}},
+                             {});
     }
     if (fieldText.isEmpty())
         return std::nullopt;
-    return fromTemplates(QStringLiteral("scroll_pole"), {{QStringLiteral("[tekst]"), fieldText}},
+    return fromTemplates(QStringLiteral("scroll_pole"), {{QStringLiteral("[tekst]"), EscapeValue(fieldText, {Nest::js()})}},
                          {{QStringLiteral("[szerokosc]"), spinnerValue(values, QStringLiteral("Spin_Scroll_Szer"))}});
 }
 
@@ -57,7 +60,7 @@ std::optional<ScriptFragments> GenerateTypewriter(const PageValues &values)
     const QString width = values.checked(QStringLiteral("Check_Drukarz"))
                               ? QString::number(text.size())
                               : spinnerValue(values, QStringLiteral("Spin_Drukarz_Szer"));
-    return fromTemplates(QStringLiteral("drukarz"), {{QStringLiteral("[tekst]"), text}},
+    return fromTemplates(QStringLiteral("drukarz"), {{QStringLiteral("[tekst]"), EscapeValue(text, {Nest::js()})}},
                          {{QStringLiteral("[szerokosc]"), width}});
 }
 
@@ -66,11 +69,17 @@ std::optional<ScriptFragments> GenerateNavigator(const PageValues &values)
     const QString url = values.text(QStringLiteral("LST_URLe"));
     if (url.isEmpty())
         return std::nullopt;
-    const QString body = FillTemplate(LoadTemplate(QStringLiteral("nawigator/body.txt")),
-                                      {{QStringLiteral("[przycisk1]"), values.text(QStringLiteral("Przycisk1"))},
-                                       {QStringLiteral("[przycisk2]"), values.text(QStringLiteral("Przycisk2"))},
-                                       {QStringLiteral("[przycisk3]"), values.text(QStringLiteral("Przycisk3"))},
-                                       {QStringLiteral("[url]"), url}});
+    // Captions are attribute values of markup written from double-quoted strings; the URL is
+    // a single-quoted string inside the onClick attribute of that markup.
+    const auto caption = [&](const QString &button) {
+        return EscapeValue(values.text(button), {Nest::attribute(), Nest::js()});
+    };
+    const QString body = FillTemplate(
+        LoadTemplate(QStringLiteral("nawigator/body.txt")),
+        {{QStringLiteral("[przycisk1]"), caption(QStringLiteral("Przycisk1"))},
+         {QStringLiteral("[przycisk2]"), caption(QStringLiteral("Przycisk2"))},
+         {QStringLiteral("[przycisk3]"), caption(QStringLiteral("Przycisk3"))},
+         {QStringLiteral("[url]"), EscapeValue(url, {Nest::js(u'\''), Nest::attribute(), Nest::js()})}});
     return ScriptFragments{QString(), body};
 }
 

@@ -120,12 +120,12 @@ void TestBuiltinGenerators::exactFragments_data()
 
     PageValues oneLink = valuesOf(0, {{u"Edit_Lista_Opis"_s, u"Wybierz"_s}, {u"Edit_Lista_Przycisk"_s, u"Idź"_s}});
     oneLink.links = {{u"[opcje] \"'"_s, u"http://a.example/?[url]"_s}};
-    QTest::newRow("jump list, one row, values kept verbatim") << 0 << oneLink << false
+    QTest::newRow("jump list, one row, values escaped for their string") << 0 << oneLink << false
         << crlf({u"<script language=\"JavaScript\">"_s, u"<!--"_s,
                  u"document.write('<form name=\"selecter\"><select name=\"select1\" size=\"1\">');"_s,
                  u"document.write('<option value=\"none\">Wybierz');"_s,
                  u"document.write('<option value=\"none\">--------');"_s,
-                 u"document.write('<option value=\"http://a.example/?[url]\">[opcje] \"'');"_s,
+                 u"document.write('<option value=\"http://a.example/?[url]\">[opcje] \"\\'');"_s,
                  u"document.write('</select>');"_s,
                  u"document.write('<INPUT TYPE=\"button\" VALUE=\"Idź\" onclick=\"go()\">');"_s,
                  u"document.write('</form>');"_s, u"//-->"_s, u"</script>"_s});
@@ -211,7 +211,7 @@ void TestBuiltinGenerators::valueLines_data()
 
     QTest::newRow("scroll, no speed chosen: delay 50") << 1
         << valuesOf(1, {{u"EDT_Scroll1"_s, u"Hej \"ty\""_s}}, {{u"CHK_Scr1"_s, true}}) << true
-        << QStringList{u"var POSITION = 100"_s, u""_s, u"var DELAY    = 50"_s, u"var MESSAGE  = \"Hej \"ty\"\""_s,
+        << QStringList{u"var POSITION = 100"_s, u""_s, u"var DELAY    = 50"_s, u"var MESSAGE  = \"Hej \\\"ty\\\"\""_s,
                        u"var scroll = new statusMessageObject()"_s};
     const QList<std::pair<QString, int>> speeds{{u"bardzo powoli"_s, 90}, {u"powoli"_s, 70},
                                                 {u"średnia szybkość"_s, 50}, {u"szybko"_s, 30},

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -60,8 +61,27 @@ private Q_SLOTS:
     {
         QCOMPARE(tree()->topLevelItemCount(), 35);
         QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Skok z listy"));
+        QCOMPARE(window->libraryPages()->button(QStringLiteral("BTN_BuilIn_Help"))->toolTip(),
+                 QStringLiteral("Pomoc do zakładki \"Biblioteki\""));
         select(5);
         QCOMPARE(window->noteBook()->currentPageName(), Catalogue::pageOf(5));
+    }
+
+    // Every click on the tree shares the room above the notebook evenly, the first one (which
+    // brings the notebook up) and any later one alike.
+    void clickSplitsThePanesEvenly()
+    {
+        window->resize(900, 760);
+        QTest::qWait(50);
+        for (int index : {1, 1, 5}) {
+            const QRect item = tree()->visualItemRect(tree()->topLevelItem(index));
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, item.center());
+            QVERIFY(window->noteBook()->isVisible());
+            const QList<int> sizes = window->headSplitter()->sizes();
+            QVERIFY2(qAbs(sizes.value(0) - sizes.value(1)) <= 1,
+                     qPrintable(QStringLiteral("%1 / %2").arg(sizes.value(0)).arg(sizes.value(1))));
+            QCOMPARE(window->noteBook()->height(), ParameterNotebook::pageHeight);
+        }
     }
 
     void loadAsksThenReplacesBothPanes_data()

@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEnginePage>
+
+#include <functional>
 
 #include "library/builtin/Catalogue.h"
 #include "library/builtin/GenerateBuiltin.h"
@@ -42,6 +46,110 @@ QVariant evaluate(QWebEnginePage &page, const QString &script)
     return result;
 }
 
+// Builds the preview page of a generated script and waits until it has loaded.
+bool load(WatchedPage &page, const GenerateResult &generated)
+{
+    const QString html = u"<HTML><HEAD>"_s + generated.fragments.head + u"</HEAD><BODY>"_s
+                         + generated.fragments.body + u"</BODY></HTML>"_s;
+    page.setVisible(true); // hidden pages get their timers throttled
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    page.setHtml(html, QUrl(u"http://localhost/"_s));
+    return loaded.wait(20000);
+}
+
+// One script that takes text: how to put a value into every text control of its page, and
+// JavaScript that lists what the page shows from them. Each entry of the list is either the
+// shown text, which must equal the value V, or a pair [shown, wanted].
+struct TextScript {
+    const char *name;
+    int index;
+    std::function<void(PageValues &, const QString &)> fill;
+    QString probe;
+};
+
+void setTexts(PageValues &values, const QStringList &controls, const QString &value)
+{
+    for (const QString &control : controls)
+        values.texts[control] = value;
+}
+
+std::function<void(PageValues &, const QString &)> texts(const QStringList &controls)
+{
+    return [controls](PageValues &values, const QString &value) { setTexts(values, controls, value); };
+}
+
+const QStringList timeOfDayEdits{u"EDT_Przed5"_s, u"EDT_PRzed8"_s, u"EDT_Przed12"_s, u"EDT_Przed18"_s,
+                                 u"EDT_Po18"_s};
+
+QList<TextScript> textScripts()
+{
+    return {
+        {"jump list", 0,
+         [](PageValues &v, const QString &t) {
+             setTexts(v, {u"Edit_Lista_Opis"_s, u"Edit_Lista_Przycisk"_s}, t);
+             v.links = {{t, t}};
+         },
+         uR"((o => [o[0].text, o[2].text, o[2].value, document.selecter.elements[1].value])(document.selecter.select1.options))"_s},
+        {"scroll in a field", 1, texts({u"EDT_Scroll2"_s}),
+         uR"((clearTimeout(id), position = 0, marquee(), clearTimeout(id), [document.marqueeform.marquee.value.substr(21, VV.length)]))"_s},
+        {"scroll in the status line", 1,
+         [](PageValues &v, const QString &t) {
+             setTexts(v, {u"EDT_Scroll1"_s}, t);
+             v.checks[u"CHK_Scr1"_s] = true;
+         },
+         u"[MESSAGE]"_s},
+        {"typewriter", 2, texts({u"EDT_Drukarz"_s}), u"[tl[0]]"_s},
+        {"navigator", 3, texts({u"Przycisk1"_s, u"Przycisk2"_s, u"Przycisk3"_s, u"LST_URLe"_s}),
+         uR"((e => [e[0].value, e[1].value, e[2].value, new Function('var location; ' + e[1].getAttribute('onclick') + '; return location')()])(document.History.elements))"_s},
+        {"smart button", 9, [](PageValues &v, const QString &t) { v.links = {{t, t}}; }, u"[lineArr[1], urlArr[1]]"_s},
+        {"random quotes", 12, [](PageValues &v, const QString &t) { v.links = {{t, t}}; },
+         uR"([document.querySelector('dt i').textContent, document.querySelector('dd').textContent.replace(/^-- /, '').replace(/\n$/, '')])"_s},
+        {"headliner", 34,
+         [](PageValues &v, const QString &t) {
+             setTexts(v, {u"EDT_HeadL_Name"_s}, t);
+             v.headlines = {{t, t, u"Static"_s, t, u"1000"_s}};
+         },
+         u"[document.formDisplay.buttonFace.defaultValue, lines[1].text, lines[1].url, lines[1].frame]"_s},
+        {"animated text", 5, texts({u"EDT_AnimTekst"_s}), u"[[a[1], V.toLowerCase()], [a[2], V.toUpperCase()]]"_s},
+        {"status arrows", 7, texts({u"EDT_AnimTekst"_s}), u"[hellotext]"_s},
+        {"time of day", 10, texts(timeOfDayEdits), u"[document.body.innerText.trim()]"_s},
+        {"controlled scroll", 11, texts(timeOfDayEdits),
+         uR"((clearTimeout(banner_id), b_position = 0, banner_main(), clearTimeout(banner_id), [...[...document.forms[0].elements].slice(1).map(e => e.value), document.forms[0].substring.value.substr(1, VV.length)]))"_s},
+        {"ping-pong", 20, texts({u"EDT_AnimTekst"_s}), u"[yourwords]"_s},
+        {"message box", 21, texts(timeOfDayEdits),
+         uR"((b => { let said; window.alert = m => said = m; b.click(); return [b.value.slice(1, -1), said.slice(1, -1)]; })(document.forms[0].elements[0]))"_s},
+        {"weekday", 22,
+         texts({u"EDT_Poniedzialek"_s, u"EDT_Wtorek"_s, u"EDT_Sroda"_s, u"EDT_Czwartek"_s, u"EDT_Piatek"_s,
+                u"EDT_Weekend"_s}),
+         u"[document.body.innerText.trim()]"_s},
+        {"last modified", 23, texts({u"EDT_AnimTekst"_s}),
+         u"[document.body.innerText.replace(document.lastModified, '').trim()]"_s},
+        {"mail button", 25, texts(timeOfDayEdits),
+         uR"((b => [b.value, [new Function('var parent = {location: {}}; ' + b.getAttribute('onclick') + '; return parent.location.href')(), 'mailto:' + V]])(document.forms[0].elements[0]))"_s},
+        {"cool text", 30, texts({u"EDT_AnimTekst"_s}), u"[document.getElementById('napis').textContent]"_s},
+        {"cool scroll", 31, texts(timeOfDayEdits),
+         uR"([...[...document.getElementById('textw').childNodes].filter(n => n.nodeType == 3).map(n => n.textContent.trim()), eval(String(animate).match(/confirm\(("(?:[^"\\]|\\.)*")\)/)[1])])"_s},
+        {"days left", 33, texts({u"EDT_AnimTekst"_s}),
+         u"[document.body.innerText.trim().replace('January 1, 2000 - ', '')]"_s},
+    };
+}
+
+// Values that used to end a string, an attribute or the script element itself.
+QList<std::pair<const char *, QString>> hostileValues()
+{
+    return {
+        {"double quote", u"a\"b"_s},
+        {"apostrophe", u"it's me"_s},
+        {"backslash", u"C:\\new\\table"_s},
+        {"trailing backslash", u"end\\"_s},
+        {"script end tag", u"x</SCRIPT>y"_s},
+        {"markup", u"a <b>bold</b> word"_s},
+        {"entity", u"&amp;"_s},
+        {"line break", u"one\ntwo"_s},
+        {"Polish letters", u"Zażółć gęślą jaźń"_s},
+    };
+}
+
 } // namespace
 
 class TestBuiltinScriptsRun : public QObject {
@@ -49,6 +157,8 @@ class TestBuiltinScriptsRun : public QObject {
 private Q_SLOTS:
     void runsWithoutErrors_data();
     void runsWithoutErrors();
+    void showsValuesAsTyped_data();
+    void showsValuesAsTyped();
 };
 
 void TestBuiltinScriptsRun::runsWithoutErrors_data()
@@ -178,13 +288,8 @@ void TestBuiltinScriptsRun::runsWithoutErrors()
 
     const GenerateResult generated = GenerateBuiltinFragments(index, values);
     QVERIFY(generated.ok);
-    const QString html = u"<HTML><HEAD>"_s + generated.fragments.head + u"</HEAD><BODY>"_s
-                         + generated.fragments.body + u"</BODY></HTML>"_s;
     WatchedPage page;
-    page.setVisible(true); // hidden pages get their timers throttled
-    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
-    page.setHtml(html, QUrl(u"http://localhost/"_s));
-    QVERIFY(loaded.wait(20000));
+    QVERIFY(load(page, generated));
     // Timed effects are given their time, with room for a slow machine.
     QString shown = evaluate(page, probe).toString();
     QDeadlineTimer deadline(waitMs * 10);
@@ -194,6 +299,53 @@ void TestBuiltinScriptsRun::runsWithoutErrors()
     }
     QVERIFY2(page.errors.isEmpty(), qPrintable(page.errors.join(u'\n')));
     QVERIFY2(QRegularExpression(expected).match(shown).hasMatch(), qPrintable(shown));
+}
+
+void TestBuiltinScriptsRun::showsValuesAsTyped_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<PageValues>("values");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("probe");
+
+    for (const TextScript &script : textScripts()) {
+        for (const auto &[valueName, value] : hostileValues()) {
+            PageValues values = Catalogue::valuesFor(script.index);
+            script.fill(values, value);
+            QTest::addRow("%s, %s", script.name, valueName) << script.index << values << value << script.probe;
+        }
+    }
+}
+
+void TestBuiltinScriptsRun::showsValuesAsTyped()
+{
+    QFETCH(int, index);
+    QFETCH(PageValues, values);
+    QFETCH(QString, value);
+    QFETCH(QString, probe);
+
+    const GenerateResult generated = GenerateBuiltinFragments(index, values);
+    QVERIFY(generated.ok);
+    WatchedPage page;
+    QVERIFY(load(page, generated));
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+    const QString wrapped = u"(() => { const V = %1[0]; const VV = V.replace(/[\\r\\n]/g, ''); "
+                            u"return JSON.stringify((%2).map(s => Array.isArray(s) ? s : [s, V])); })()"_s
+                                .arg(quoted, probe);
+    const QString result = evaluate(page, wrapped).toString();
+    QVERIFY2(page.errors.isEmpty(), qPrintable(page.errors.join(u'\n')));
+    const QJsonArray shown = QJsonDocument::fromJson(result.toUtf8()).array();
+    QVERIFY2(!shown.isEmpty(), qPrintable(u"nothing shown: "_s + result));
+    // A line break cannot survive every place (form fields drop it, markup folds it to a space).
+    const auto comparable = [&](QString text) {
+        if (value.contains(u'\n'))
+            text.remove(QRegularExpression(u"\\s"_s));
+        return text;
+    };
+    for (const QJsonValue &entry : shown) {
+        const QJsonArray pair = entry.toArray();
+        QCOMPARE(comparable(pair.at(0).toString()), comparable(pair.at(1).toString()));
+    }
 }
 
 QTEST_MAIN(TestBuiltinScriptsRun)

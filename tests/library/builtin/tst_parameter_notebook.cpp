@@ -28,6 +28,7 @@ class TestParameterNotebook : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void everyPageFitsItsHeight();
     void startsHiddenWithFormDefaults();
     void selectionShowsPageAndSetUp_data();
     void selectionShowsPageAndSetUp();
@@ -72,6 +73,20 @@ void TestParameterNotebook::cleanup()
 {
     delete book;
     delete dialogs;
+}
+
+// Every page, as each script sets it up, fits the notebook's fixed height: what does not fit is
+// cut off at its bottom.
+void TestParameterNotebook::everyPageFitsItsHeight()
+{
+    book->show();
+    for (int index = 0; index < Catalogue::count(); ++index) {
+        book->selectScript(index);
+        const QWidget *page = book->currentWidget();
+        QVERIFY2(page->minimumSizeHint().height() <= ParameterNotebook::pageHeight,
+                 qPrintable(u"%1 for script %2 needs %3 px"_s.arg(page->objectName()).arg(index)
+                                .arg(page->minimumSizeHint().height())));
+    }
 }
 
 void TestParameterNotebook::startsHiddenWithFormDefaults()
@@ -414,12 +429,31 @@ void TestParameterNotebook::quotationEntries()
     QCOMPARE(book->values().links.last().url, u"Mój cytat."_s);
     QCOMPARE(author->text(), u"Ja"_s);
 
+    // Each new quotation is scrolled fully into view, however far down the grid has grown.
     auto *grid = child<QTableWidget>(u"LST_Odnosnik"_s);
+    book->resize(700, ParameterNotebook::pageHeight);
+    book->show();
+    QVERIFY(QTest::qWaitForWindowExposed(book));
+    for (int i = 0; i < 4; ++i) {
+        quote->setText(u"Cytat numer %1, dość długi, by pasek przewijania mógł się pojawić w siatce."_s.arg(i));
+        add->click();
+        QTest::qWait(20); // as after a real click: the view lays itself out again
+        // Within the grid's viewport and within the page, which clips what does not fit.
+        const QRect row = grid->visualRect(grid->model()->index(grid->rowCount() - 1, 0));
+        const QRect onBook(grid->viewport()->mapTo(book, row.topLeft()), row.size());
+        QVERIFY2(grid->viewport()->rect().contains(QRect(0, row.top(), 1, row.height()))
+                     && onBook.bottom() < book->height(),
+                 qPrintable(u"row %1..%2 (on the page %3..%4), viewport height %5"_s.arg(row.top())
+                                .arg(row.bottom()).arg(onBook.top()).arg(onBook.bottom())
+                                .arg(grid->viewport()->height())));
+    }
+    QCOMPARE(book->values().links.size(), 11);
+
     grid->setCurrentCell(0, 0);
     child<QToolButton>(u"BTN_Odnosnik_Edytuj"_s)->click();
     QCOMPARE(author->text(), book->values().links.first().description);
     QCOMPARE(quote->text(), book->values().links.first().url);
-    QCOMPARE(book->values().links.size(), 7);
+    QCOMPARE(book->values().links.size(), 11);
     QVERIFY(!editorAsked);
 }
 
@@ -444,6 +478,13 @@ void TestParameterNotebook::headlinerDialogFields()
     QFETCH(HeadlinerRow, confirmed);
     HeadlinerDialog dialog;
     QCOMPARE(dialog.windowTitle(), u"Ustawienia Headlinera"_s);
+    // A typical address fits the text and URL fields whole.
+    dialog.show();
+    for (const char *name : {"EDT_HL_Text", "EDT_HL_URL"}) {
+        auto *field = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        const QString url = u"https://www.velmora.example/produkty/quillet/index.html"_s;
+        QVERIFY2(field->width() > field->fontMetrics().horizontalAdvance(url) + 8, name);
+    }
     dialog.setRow(stored);
     const HeadlinerRow row = dialog.row();
     QCOMPARE(row.text, confirmed.text);

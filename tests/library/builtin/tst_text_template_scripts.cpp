@@ -235,9 +235,9 @@ void TestTextTemplateScripts::tokenLines_data()
         << 33 << date << false << QStringLiteral("     document.write(\"Już jutro jest roku 2000!\")");
     QTest::newRow("date passed")
         << 33 << date << false << QStringLiteral("    document.write(\"February 29, 2001 - roku 2000\");");
-    QTest::newRow("value verbatim")
+    QTest::newRow("value escaped for its string")
         << 20 << page({{QStringLiteral("EDT_AnimTekst"), QStringLiteral("a\"b'c\\d<e>")}}) << true
-        << QStringLiteral("var yourwords = \"a\"b'c\\d<e>\";");
+        << QStringLiteral("var yourwords = \"a\\\"b'c\\\\d<e>\";");
 }
 
 void TestTextTemplateScripts::tokenLines()
@@ -248,7 +248,7 @@ void TestTextTemplateScripts::tokenLines()
     QFETCH(QString, line);
     const ScriptFragments f = GenerateTextTemplateScript(index, values);
     const QString fragment = kCrLf + (head ? f.head : f.body) + kCrLf;
-    QVERIFY2(fragment.contains(kCrLf + line + kCrLf), qPrintable(line));
+    QVERIFY2(fragment.contains(kCrLf + line + kCrLf), qPrintable(line + QStringLiteral(" not in:") + fragment));
 }
 
 void TestTextTemplateScripts::occurrences_data()

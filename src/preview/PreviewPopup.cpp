@@ -1,0 +1,28 @@
+#include "preview/PreviewPopup.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+void ArrangePreviewPopup(QWebEngineView *popup)
+{
+    popup->resize(640, 480);
+    QWebEnginePage *page = popup->page();
+    // The requested geometry is the page's area, which is the whole popup.
+    QObject::connect(page, &QWebEnginePage::geometryChangeRequested, popup, [popup](const QRect &geometry) {
+        if (geometry.width() > 0 && geometry.height() > 0)
+            popup->setGeometry(geometry);
+        else if (!geometry.topLeft().isNull())
+            popup->move(geometry.topLeft());
+    });
+    QObject::connect(page, &QWebEnginePage::titleChanged, popup, [popup](const QString &title) {
+        if (!title.isEmpty())
+            popup->setWindowTitle(title);
+    });
+    // Shown once the engine has had its turn to pass the requested geometry on.
+    QTimer::singleShot(0, popup, [popup = QPointer<QWebEngineView>(popup)] {
+        if (popup)
+            popup->show();
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWebEngineView;
+
+// Makes a window opened by the previewed page behave as a browser's: the size and place the
+// page asks for (window.open features), 640 × 480 when it asks for none, and its page's title.
+void ArrangePreviewPopup(QWebEngineView *popup);
