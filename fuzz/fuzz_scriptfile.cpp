@@ -1,11 +1,11 @@
 // libFuzzer target for reading a script file: the bytes go to a real file and through the same
 // reader Open uses (encoding detection, line ends, markers). Any bytes must read without a crash;
-// the fragments hold no NUL and are what the text reader's text splits into.
-// With FUZZ_SCRIPTFILE_ROUNDTRIP=1 it also checks that what the program writes reads back to the
-// same fragments.
+// the fragments hold no NUL and are what the text reader's text splits into, and what the program
+// writes of them reads back the same.
 #include "document/ScriptFile.h"
 #include "platform/TextCodec.h"
 
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cstdint>
@@ -30,10 +30,37 @@ void putBytes(QTemporaryFile *file, const QByteArray &bytes)
         std::abort();
 }
 
-bool roundTripChecked()
+// Written apart from the input file: the writer replaces the file it writes, and the input file
+// must stay the one the scratch handle points at.
+QString roundTripPath()
 {
-    static const bool on = qEnvironmentVariableIntValue("FUZZ_SCRIPTFILE_ROUNDTRIP") == 1;
-    return on;
+    static QTemporaryDir *dir = [] {
+        auto *d = new QTemporaryDir;
+        if (!d->isValid())
+            std::abort();
+        return d;
+    }();
+    return dir->filePath(QStringLiteral("back.js"));
+}
+
+bool onlyCrLfBreaks(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n' && (i == 0 || text.at(i - 1) != u'\r'))
+            return false;
+        if (text.at(i) == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n'))
+            return false;
+    }
+    return true;
+}
+
+ScriptFragments writtenAndRead(const ScriptFragments &f)
+{
+    QString error;
+    ScriptFragments back;
+    if (!WriteScriptFile(roundTripPath(), f, &error) || !ReadScriptFile(roundTripPath(), back, &error))
+        std::abort();
+    return back;
 }
 
 } // namespace
@@ -58,12 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (read.head.size() + read.body.size() > 2 * decoded + 2)
         std::abort();
 
-    if (roundTripChecked()) {
-        if (!WriteScriptFile(file->fileName(), read, &error))
-            std::abort();
-        ScriptFragments back;
-        if (!ReadScriptFile(file->fileName(), back, &error) || back.head != read.head || back.body != read.body)
-            std::abort();
-    }
+    // A head whose line breaks are all CR LF (as every pane's text is) comes back exactly. A lone CR
+    // is read as a line break, the body of a file without markers is the whole text and the body
+    // rule drops the last character after a marker, so beyond that the fragments are stable from
+    // the first write on: what the program wrote reads back to what it wrote.
+    const ScriptFragments once = writtenAndRead(read);
+    if (onlyCrLfBreaks(read.head) && once.head != read.head)
+        std::abort();
+    const ScriptFragments twice = writtenAndRead(once);
+    if (twice.head != once.head || twice.body != once.body)
+        std::abort();
     return 0;
 }
