@@ -1,15 +1,10 @@
 #include <QApplication>
-#include <QRandomGenerator>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include "app/MainWindow.h"
-#include "app/SplashWindow.h"
+#include "app/Startup.h"
 #include "library/builtin/GenerateCommand.h"
-#include "platform/AppInfo.h"
 
 int main(int argc, char *argv[])
 {
@@ -22,25 +17,9 @@ int main(int argc, char *argv[])
         return result.exitCode;
     }
 
-    // The browser engine refuses to start as root unless its sandbox is off.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Startup::PrepareProcess();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(AppInfo::organization);
-    QApplication::setApplicationName(AppInfo::application);
-    QApplication::setApplicationVersion(AppInfo::version);
-
-    std::srand(unsigned(std::time(nullptr)));
-
-    SplashWindow splash;
-    splash.showNow();
-
-    QApplication::setApplicationDisplayName(QString());
-    QGuiApplication::setApplicationDisplayName(AppInfo::title);
-    MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    splash.close();
+    Startup::PrepareApplication(app);
+    const auto window = Startup::OpenMainWindow();
     return app.exec();
 }

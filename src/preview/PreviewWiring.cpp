@@ -16,7 +16,7 @@
 
 namespace {
 
-// Owns the script sources and creates the browser pane at the window's first show.
+// Owns the script sources and creates the browser pane once the window has painted.
 class PreviewHub : public QObject
 {
 public:
@@ -27,19 +27,8 @@ public:
         , handOff(new HandOffCommands(window, sources))
     {
         setObjectName(QStringLiteral("PreviewHub"));
-        if (window.isVisible())
-            preview->createPane();
-        else
-            window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            preview->createPane();
-        }
-        return false;
+        // The browser pane is not on the first paint: it is made right after it.
+        window.afterFirstPaint([p = preview] { p->createPane(); });
     }
 
     ScriptSources sources;

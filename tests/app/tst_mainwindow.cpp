@@ -98,7 +98,8 @@ private Q_SLOTS:
             QVERIFY2(window->findChild<QWidget *>(QString::fromLatin1(n)), n);
         QCOMPARE(window->windowTitle(), QStringLiteral("KT Notarion 98 v1.6"));
         QVERIFY(!window->noteBook()->isVisible());
-        QCOMPARE(window->mainBook()->isTabVisible(1), PreviewPane::engineInstalled());
+        // The browser pane is made right after the first paint.
+        QTRY_COMPARE(window->mainBook()->isTabVisible(1), PreviewPane::engineInstalled());
         QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("Przycisk_Anuluj"))->text(), QStringLiteral("Zamknij"));
         QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("Przycisk_Pomoc"))->text(),
                  QStringLiteral("Pomoc do Notariona"));
@@ -343,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(!action("POP_E_PasekHTML")->isChecked());
         QCOMPARE(window->libraryPages()->currentIndex(), 0); // 7 is no page
         QVERIFY(window->buttonPanel()->isHidden());
-        QCOMPARE(window->resourceSplitter()->sizes().first(), 300);
+        QTRY_COMPARE(window->resourceSplitter()->sizes().first(), 300); // once the window has its size
         action("MMNU_V_HTMLToolbar")->trigger();
         closeWindow();
         QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Velmora Software/Notarion.ini")));

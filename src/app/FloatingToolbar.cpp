@@ -1,0 +1,73 @@
+#include "app/FloatingToolbar.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr Qt::WindowFlags FloatingFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+void giveFrame(QToolBar *bar)
+{
+    if (!bar->isFloating() || bar->windowFlags() == FloatingFlags)
+        return;
+    const bool visible = !bar->isHidden();
+    const QPoint at = bar->pos();
+    bar->setWindowFlags(FloatingFlags); // hides it
+    bar->move(at);
+    bar->setVisible(visible);
+}
+
+// Qt gives a floating toolbar its bare flags again whenever it is dragged by its handle; the
+// frame comes back when the drag is over.
+class Framer : public QObject
+{
+public:
+    explicit Framer(QToolBar *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+        setObjectName(QStringLiteral("FloatingToolbarFramer"));
+        bar->installEventFilter(this);
+        QObject::connect(bar, &QToolBar::topLevelChanged, this, [this](bool floating) {
+            if (floating && QGuiApplication::mouseButtons() == Qt::NoButton)
+                QTimer::singleShot(0, m_bar, [bar = m_bar] { giveFrame(bar); });
+        });
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, m_bar, [bar = m_bar] { giveFrame(bar); });
+        return false;
+    }
+
+private:
+    QToolBar *m_bar;
+};
+
+} // namespace
+
+namespace FloatingToolbar {
+
+void Decorate(QToolBar *bar)
+{
+    if (!bar->findChild<QObject *>(QStringLiteral("FloatingToolbarFramer"), Qt::FindDirectChildrenOnly))
+        new Framer(bar);
+}
+
+void Float(QToolBar *bar, const QPoint &framePos)
+{
+    const bool visible = !bar->isHidden();
+    // A toolbar that is a window of its own is left out of its dock's layout but stays known
+    // to it, so dragging it back by its handle docks it again.
+    bar->setWindowFlags(FloatingFlags);
+    bar->adjustSize();
+    bar->move(framePos);
+    bar->setVisible(visible);
+}
+
+} // namespace FloatingToolbar
