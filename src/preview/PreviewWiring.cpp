@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
+#include <QWebEngineView>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -12,6 +14,7 @@
 #include "preview/DesktopHtmlHandler.h"
 #include "preview/HandOffCommands.h"
 #include "preview/PreviewCommands.h"
+#include "preview/PreviewPane.h"
 #include "preview/ScriptSources.h"
 
 namespace {
@@ -27,8 +30,16 @@ public:
         , handOff(new HandOffCommands(window, sources))
     {
         setObjectName(QStringLiteral("PreviewHub"));
-        // The browser pane is not on the first paint: it is made right after it.
-        window.afterFirstPaint([p = preview] { p->createPane(); });
+        // The browser pane is not on the first paint: it is made right after it, and the
+        // engine behind it is started as soon as the window has drawn that, so the first
+        // preview does not wait for it.
+        window.afterFirstPaint([p = preview] {
+            p->createPane();
+            QTimer::singleShot(0, p, [p] {
+                if (PreviewPane *pane = p->pane())
+                    pane->view()->page();
+            });
+        });
     }
 
     ScriptSources sources;

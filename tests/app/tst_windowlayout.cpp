@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -141,6 +142,9 @@ private Q_SLOTS:
         openWindow();
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         const WId before = window->winId();
+        const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+        if (shared && shared->isValid()) // a display with OpenGL: the window has its surface from the start
+            QCOMPARE(window->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
         auto *view = window->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
         QVERIFY(view);
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
@@ -315,5 +319,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWindowLayout)
+int main(int argc, char **argv)
+{
+    // As the program starts: one OpenGL context shared by the window and the browser engine.
+    Startup::PrepareProcess();
+    QApplication app(argc, argv);
+    TestWindowLayout test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_windowlayout.moc"
