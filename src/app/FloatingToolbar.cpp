@@ -65,6 +65,7 @@ void Float(QToolBar *bar, const QPoint &framePos)
     // A toolbar that is a window of its own is left out of its dock's layout but stays known
     // to it, so dragging it back by its handle docks it again.
     bar->setWindowFlags(FloatingFlags);
+    bar->setOrientation(Qt::Horizontal); // as Qt floats a dragged one
     bar->adjustSize();
     bar->move(framePos);
     bar->setVisible(visible);

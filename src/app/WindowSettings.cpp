@@ -74,10 +74,9 @@ void restoreToolWindows(MainWindow &w, SettingsStore &store, const QRect &screen
         // the menu bar cannot be hidden
         bar->setVisible(QLatin1String(t.name) == QLatin1String("MainMenu981") || store.readFlag(key + QStringLiteral("Visible"), true));
         if (docked == QLatin1String("+")) {
-            const QRect stored(store.readInt(key + QStringLiteral("FloatLeft"), 0),
-                               store.readInt(key + QStringLiteral("FloatTop"), 0), 1, 1);
-            const QRect at = WindowBounds::FitOnScreen(QRect(stored.topLeft(), bar->sizeHint()), screen, {});
-            FloatingToolbar::Float(bar, at.topLeft());
+            FloatingToolbar::Float(bar, QPoint(store.readInt(key + QStringLiteral("FloatLeft"), 0),
+                                               store.readInt(key + QStringLiteral("FloatTop"), 0)));
+            bar->move(WindowBounds::FitOnScreen(bar->frameGeometry(), screen, {}).topLeft());
         }
     }
 }
