@@ -69,7 +69,8 @@ inline Run runChild(const QString &program, const QString &role, const QStringLi
     return run;
 }
 
-// In a child: once the window has been exposed and painted, `then` runs (from the event loop).
+// In a child: `then` runs as soon as the window has been exposed and has painted, before the
+// program's own filter sees the event (the last filter installed runs first).
 inline void afterFirstPaint(QWidget *window, std::function<void()> then)
 {
     struct Watch : QObject {
@@ -78,7 +79,9 @@ inline void afterFirstPaint(QWidget *window, std::function<void()> then)
         {
             if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
                 watched->removeEventFilter(this);
-                QMetaObject::invokeMethod(this, [this] { then(); }, Qt::QueuedConnection);
+                watched->event(event); // paints and flushes
+                then();
+                return true;
             }
             return false;
         }

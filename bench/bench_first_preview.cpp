@@ -44,11 +44,13 @@ int directChild(int argc, char **argv)
     auto *view = new QWebEngineView(&window);
     (new QVBoxLayout(&window))->addWidget(view);
     window.show();
-    ChildRuns::afterFirstPaint(&window, [view] {
-        const QString path = PreviewPage::WriteFile(PreviewScript::script(1024 * 1024));
-        if (path.isEmpty())
-            _exit(4);
-        timeLoad(view, [view, path] { view->load(QUrl::fromLocalFile(path)); });
+    ChildRuns::afterFirstPaint(&window, [&window, view] {
+        QTimer::singleShot(300, &window, [view] {
+            const QString path = PreviewPage::WriteFile(PreviewScript::script(1024 * 1024));
+            if (path.isEmpty())
+                _exit(4);
+            timeLoad(view, [view, path] { view->load(QUrl::fromLocalFile(path)); });
+        });
     });
     return app.exec();
 }
@@ -60,9 +62,10 @@ int programChild(int argc, char **argv)
     Startup::PrepareApplication(app);
     const auto window = Startup::OpenMainWindow();
     MainWindow *w = window.get();
-    ChildRuns::afterFirstPaint(w, [w] {
-        // What start-up leaves for after the first paint is done before the clock starts.
-        w->afterFirstPaint([w] {
+    // The user presses F11 once the window is up and start-up's remaining work is done: a
+    // moment after the first paint, with the script already in the panes (not timed).
+    w->afterFirstPaint([w] {
+        QTimer::singleShot(300, w, [w] {
             auto *view = w->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
             if (!view)
                 _exit(5);
@@ -85,9 +88,11 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    // The baseline window composes through OpenGL from its creation, as a window built to
-    // hold a web view should; otherwise its own first load would pay for re-creating it.
-    const QStringList directEnv = {QStringLiteral("QT_WIDGETS_RHI=1")};
+    // On a display with OpenGL the baseline window composes through it from its creation, as a
+    // window built to hold a web view should; otherwise its own first load would pay for
+    // re-creating it. Without a display (offscreen) there is no OpenGL to ask for.
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const QStringList directEnv = display ? QStringList{QStringLiteral("QT_WIDGETS_RHI=1")} : QStringList{};
     ChildRuns::runChild(self, QStringLiteral("direct"), directEnv); // disk cache, not counted
     std::vector<double> direct, program;
     for (int round = 0; round < 9; ++round) {

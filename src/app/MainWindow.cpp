@@ -438,9 +438,12 @@ void MainWindow::firstPainted()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-        // The window paints while it handles this event; what waits for it runs right after.
+        // The window paints while it handles this event: let it, then do what waits for that,
+        // before anything else (a test or a click) can reach the window.
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::firstPainted);
+        watched->event(event);
+        firstPainted();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

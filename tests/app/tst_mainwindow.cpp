@@ -98,8 +98,7 @@ private Q_SLOTS:
             QVERIFY2(window->findChild<QWidget *>(QString::fromLatin1(n)), n);
         QCOMPARE(window->windowTitle(), QStringLiteral("KT Notarion 98 v1.6"));
         QVERIFY(!window->noteBook()->isVisible());
-        // The browser pane is made right after the first paint.
-        QTRY_COMPARE(window->mainBook()->isTabVisible(1), PreviewPane::engineInstalled());
+        QCOMPARE(window->mainBook()->isTabVisible(1), PreviewPane::engineInstalled());
         QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("Przycisk_Anuluj"))->text(), QStringLiteral("Zamknij"));
         QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("Przycisk_Pomoc"))->text(),
                  QStringLiteral("Pomoc do Notariona"));
