@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text),
                  qPrintable(QStringLiteral("%1 < %2").arg(label->contentsRect().width())
                                 .arg(label->fontMetrics().horizontalAdvance(text))));
-        // The specified widths stay the least.
+        // The design widths stay the least.
         const int design[] = {90, 55, 55, 75};
         QVERIFY(label->width() >= design[panel]);
     }
