@@ -7,16 +7,21 @@
 
 namespace {
 
-constexpr Qt::WindowFlags FloatingFlags =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+const char *const Closable = "floatsClosable";
+
+Qt::WindowFlags floatingFlags(const QToolBar *bar)
+{
+    const Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return bar->property(Closable).toBool() ? flags | Qt::WindowCloseButtonHint : flags;
+}
 
 void giveFrame(QToolBar *bar)
 {
-    if (!bar->isFloating() || bar->windowFlags() == FloatingFlags)
+    if (!bar->isFloating() || bar->windowFlags() == floatingFlags(bar))
         return;
     const bool visible = !bar->isHidden();
     const QPoint at = bar->pos();
-    bar->setWindowFlags(FloatingFlags); // hides it
+    bar->setWindowFlags(floatingFlags(bar)); // hides it
     bar->move(at);
     bar->setVisible(visible);
 }
@@ -53,8 +58,9 @@ private:
 
 namespace FloatingToolbar {
 
-void Decorate(QToolBar *bar)
+void Decorate(QToolBar *bar, bool closable)
 {
+    bar->setProperty(Closable, closable);
     if (!bar->findChild<QObject *>(QStringLiteral("FloatingToolbarFramer"), Qt::FindDirectChildrenOnly))
         new Framer(bar);
 }
@@ -64,7 +70,7 @@ void Float(QToolBar *bar, const QPoint &framePos)
     const bool visible = !bar->isHidden();
     // A toolbar that is a window of its own is left out of its dock's layout but stays known
     // to it, so dragging it back by its handle docks it again.
-    bar->setWindowFlags(FloatingFlags);
+    bar->setWindowFlags(floatingFlags(bar));
     bar->setOrientation(Qt::Horizontal); // as Qt floats a dragged one
     bar->adjustSize();
     bar->move(framePos);

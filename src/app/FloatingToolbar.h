@@ -7,8 +7,8 @@ class QToolBar;
 // caption and a close button, as users know them.
 namespace FloatingToolbar {
 
-// From now on the toolbar gets its caption and close button whenever it floats.
-void Decorate(QToolBar *bar);
+// From now on the toolbar gets its caption, and its close button when closable, whenever it floats.
+void Decorate(QToolBar *bar, bool closable = true);
 // Takes the toolbar out of its dock, floating with its frame at framePos.
 void Float(QToolBar *bar, const QPoint &framePos);
 

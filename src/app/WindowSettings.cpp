@@ -62,7 +62,8 @@ void restoreToolWindows(MainWindow &w, SettingsStore &store, const QRect &screen
         QToolBar *bar = toolWindow(w, t, host);
         if (!bar)
             continue;
-        FloatingToolbar::Decorate(bar);
+        const bool menuBar = QLatin1String(t.name) == QLatin1String("MainMenu981");
+        FloatingToolbar::Decorate(bar, !menuBar); // the menu bar cannot be closed
         const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
         if (!store.contains(key + QStringLiteral("Visible")))
             continue; // keep the design layout
@@ -72,7 +73,7 @@ void restoreToolWindows(MainWindow &w, SettingsStore &store, const QRect &screen
                                                                        : Qt::RightToolBarArea,
                              bar);
         // the menu bar cannot be hidden
-        bar->setVisible(QLatin1String(t.name) == QLatin1String("MainMenu981") || store.readFlag(key + QStringLiteral("Visible"), true));
+        bar->setVisible(menuBar || store.readFlag(key + QStringLiteral("Visible"), true));
         if (docked == QLatin1String("+")) {
             FloatingToolbar::Float(bar, QPoint(store.readInt(key + QStringLiteral("FloatLeft"), 0),
                                                store.readInt(key + QStringLiteral("FloatTop"), 0)));

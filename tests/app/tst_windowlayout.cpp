@@ -252,6 +252,22 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("View/Toolbars/ScriptToolbar/DockedTo")), QStringLiteral("+"));
     }
 
+    void floatingMenuBarHasNoCloseButton()
+    {
+        {
+            SettingsStore store;
+            store.writeString(QStringLiteral("View/Toolbars/MainMenu981/Visible"), QStringLiteral("1"));
+            store.writeString(QStringLiteral("View/Toolbars/MainMenu981/DockedTo"), QStringLiteral("+"));
+            store.sync();
+        }
+        openWindow();
+        QToolBar *menu = window->findChild<QToolBar *>(QStringLiteral("MainMenu981"));
+        QVERIFY(menu->isFloating());
+        QCOMPARE(menu->windowTitle(), QStringLiteral("Pasek menu"));
+        QVERIFY(menu->windowFlags() & Qt::WindowTitleHint);
+        QVERIFY(!(menu->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
     void captionsAreExactlyTheirOwnTexts()
     {
         openWindow();
