@@ -1,6 +1,7 @@
 // Preview speed of a 1 MB script: the F11 path (refusal test, prev.html written by the program's
 // own page code, the "Podgląd" pane navigated) against loading the same file straight into a
 // bare web view, both timed to loadFinished in the same run.
+#include "PreviewScript.h"
 #include "document/ScriptFragments.h"
 #include "preview/PreviewPage.h"
 #include "preview/PreviewPane.h"
@@ -21,26 +22,6 @@
 #include <vector>
 
 namespace {
-
-// A script of at least `bytes` bytes of page: many functions in the head, a long table in the body.
-ScriptFragments script(qsizetype bytes)
-{
-    ScriptFragments s;
-    s.head = QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n");
-    s.body = QStringLiteral("<H1>Zegar</H1>\r\n<FORM NAME=\"zegar\"><INPUT NAME=\"czas\" SIZE=10></FORM>\r\n<TABLE BORDER=1>\r\n");
-    for (int i = 0; s.head.size() + s.body.size() < bytes; ++i) {
-        s.head += QStringLiteral("function licz%1(n) { // pętla nr %1\r\n"
-                                 "  var wynik = 0;\r\n"
-                                 "  for (var i = 0; i < n; i++) { wynik += i * %1; }\r\n"
-                                 "  return \"Wynik: \" + wynik;\r\n"
-                                 "}\r\n").arg(i);
-        s.body += QStringLiteral("<TR><TD>Wiersz %1</TD><TD>źdźbło, łódź, żółw</TD><TD>&nbsp;</TD></TR>\r\n").arg(i);
-    }
-    s.head += QStringLiteral("function tik() { document.zegar.czas.value = new Date().toLocaleTimeString(); "
-                             "setTimeout(\"tik()\", 1000); }\r\n//-->\r\n</SCRIPT>\r\n");
-    s.body += QStringLiteral("</TABLE>\r\n<SCRIPT LANGUAGE=\"JavaScript\">tik();</SCRIPT>\r\n");
-    return s;
-}
 
 // Runs `start` and waits for the view's next loadFinished; milliseconds, or -1 on failure.
 double timedLoad(QWebEngineView *view, const std::function<void()> &start)
@@ -94,7 +75,7 @@ int main(int argc, char **argv)
     window.show();
     direct.show();
 
-    const ScriptFragments page = script(1024 * 1024);
+    const ScriptFragments page = PreviewScript::script(1024 * 1024);
     QString error;
     const QString path = PreviewPage::WriteFile(page, &error);
     if (path.isEmpty()) {

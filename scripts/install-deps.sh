@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev libqt6webenginecore6-bin qt6-webengine-dev-tools
   libqt6opengl6-dev libgl1-mesa-dev
   libqscintilla2-qt6-dev
+  qt6-translations-l10n
   libglib2.0-bin xdg-utils
   fonts-dejavu-core fonts-liberation
   xvfb xauth

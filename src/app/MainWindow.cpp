@@ -19,12 +19,15 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/AboutDialog.h"
+#include "app/BrowserHost.h"
 #include "app/CommandCatalogue.h"
 #include "app/CommandTable.h"
 #include "app/LargeButton.h"
 #include "app/LibraryPages.h"
+#include "app/SplitKeeper.h"
 #include "app/StatusPanels.h"
 #include "app/ViewCommands.h"
 #include "app/WindowSettings.h"
@@ -44,6 +47,7 @@
 #include "highlight/HighlightingStore.h"
 #include "highlight/JScriptParser.h"
 #include "platform/AppInfo.h"
+#include "preview/PreviewPane.h"
 #include "preview/PreviewWiring.h"
 #include "wizards/InsertWrapped.h"
 #include "wizards/PaneTextTarget.h"
@@ -70,6 +74,9 @@ QWidget *titledPanel(const QString &name, const QString &title, QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     label->setMargin(2);
+    // A narrow window wraps the title instead of being held wide by it.
+    label->setWordWrap(true);
+    label->setMinimumWidth(1);
     layout->addWidget(label);
     return panel;
 }
@@ -89,6 +96,8 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(AppInfo::title);
     setWindowIcon(QIcon(QStringLiteral(":/icons/notarion.svg")));
     DialogService::setParentWindow(this);
+    if (PreviewPane::engineInstalled())
+        BrowserHost::PrepareWindow(this);
 
     m_commands = new CommandTable(this, CommandCatalogue::builtin());
     buildLayout();
@@ -378,30 +387,15 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-void MainWindow::setInitialSplit(QSplitter *splitter, int firstSize)
-{
-    m_initialSplits.append({splitter, firstSize});
-    if (m_shown)
-        applyInitialSplits();
-}
-
-void MainWindow::applyInitialSplits()
-{
-    for (const auto &[splitter, size] : std::as_const(m_initialSplits)) {
-        const QList<int> sizes = splitter->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        splitter->setSizes({size, qMax(1, total - size)});
-    }
-    m_initialSplits.clear();
-}
-
 void MainWindow::firstShow()
 {
-    if (auto *userLibrary = findChild<UserLibraryPanel *>())
-        userLibrary->Okresl_Skrypty();
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this); // to learn when the first paint is done
     if (QLayout *l = layout())
         l->activate();
-    applyInitialSplits();
+    // Stored panel sizes, in place before the first paint.
+    for (SplitKeeper *keeper : findChildren<SplitKeeper *>())
+        keeper->apply();
     EditorPane *head = createPane(m_headPanel, QStringLiteral("HEAD_ED"), QStringLiteral("Edytor części HEAD"));
     EditorPane *body = createPane(m_bodyPanel, QStringLiteral("BODY_ED"), QStringLiteral("Edytor części BODY"));
     m_panes->setPanes(head, body);
@@ -410,13 +404,48 @@ void MainWindow::firstShow()
     m_panes->setLastFocus(PaneRules::Head);
     m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->setVisible(m_siblingInstalled);
     refreshPanes();
-    // Buttons made at first show (the browser bar) follow the cursor setting too.
-    QTimer::singleShot(0, this, [this] { DialogButtons::applyCursor(this); });
-    if (!m_firstShowWarnings.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString &text : std::exchange(m_firstShowWarnings, {}))
-                ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), text);
-        });
+    afterFirstPaint([this] {
+        // The user library can report a damaged tree file: after the splash has gone.
+        if (auto *userLibrary = findChild<UserLibraryPanel *>())
+            userLibrary->Okresl_Skrypty();
+        // Buttons made at first show (the browser bar) follow the cursor setting too.
+        DialogButtons::applyCursor(this);
+        for (const QString &text : std::exchange(m_firstShowWarnings, {}))
+            ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), text);
+    });
+}
+
+void MainWindow::afterFirstPaint(std::function<void()> task)
+{
+    if (m_painted)
+        task();
+    else
+        m_afterPaint.append(std::move(task));
+}
+
+void MainWindow::firstPainted()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    if (m_splash)
+        m_splash->close();
+    // A task may show a modal message: take them all first.
+    for (const auto &task : std::exchange(m_afterPaint, {}))
+        task();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        // The window paints while it handles this event: let it, then do what waits for that,
+        // before anything else (a test or a click) can reach the window.
+        watched->removeEventFilter(this);
+        watched->event(event);
+        firstPainted();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::refreshPanes(bool workedIn)

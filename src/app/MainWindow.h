@@ -60,8 +60,11 @@ public:
     // A warning shown once the window is on screen (start-up problems the user should know of).
     void warnAtFirstShow(const QString &text) { m_firstShowWarnings << text; }
 
-    // Size of a splitter's first widget, applied when the window is first laid out.
-    void setInitialSplit(QSplitter *splitter, int firstSize);
+    // Runs once the window has painted for the first time (at once when it already has):
+    // work the first paint does not show waits until then.
+    void afterFirstPaint(std::function<void()> task);
+    // The splash closes once the window has painted, before anything else waiting for that.
+    void closeSplashAfterFirstPaint(QWidget *splash) { m_splash = splash; }
 
     // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
     void refreshPanes(bool workedIn = true);
@@ -70,13 +73,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
     void buildPanel3();
     void bindCommands();
     void firstShow();
-    void applyInitialSplits();
+    void firstPainted();
     EditorPane *createPane(QWidget *panel, const QString &name, const QString &hint);
     void mainBookChanged(int index);
     void setEditingMenusEnabled(bool enabled);
@@ -101,9 +105,11 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QString m_startFolder;
     bool m_shown = false;
+    bool m_painted = false;
+    QList<std::function<void()>> m_afterPaint;
+    QPointer<QWidget> m_splash;
     bool m_siblingInstalled = false;
     bool m_clipboardHasText = false;
     QHash<QString, TreeDrop> m_treeDrops;
-    QList<QPair<QSplitter *, int>> m_initialSplits;
     QStringList m_firstShowWarnings;
 };

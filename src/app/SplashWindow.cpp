@@ -27,7 +27,19 @@ void SplashWindow::showNow()
 
 void SplashWindow::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio)
+        m_picture = render();
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+QPixmap SplashWindow::render() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap image(size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QSvgRenderer picture(QStringLiteral(":/splash/splash.svg"));
     if (picture.isValid()) {
@@ -59,4 +71,6 @@ void SplashWindow::paintEvent(QPaintEvent *)
     p.drawText(lineRect, Qt::AlignCenter, AppInfo::description);
     p.setPen(QColor(255, 255, 255, 90));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.end();
+    return image;
 }

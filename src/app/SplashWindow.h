@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // The start-up picture with the program's title, shown while the main window is built.
@@ -14,4 +15,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The whole picture, drawn once: repaints only copy it.
+    QPixmap render() const;
+    QPixmap m_picture;
 };

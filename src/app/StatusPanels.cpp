@@ -24,13 +24,26 @@ StatusPanels::StatusPanels(QWidget *parent)
         label->setAlignment(design[i].align);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
+        // The design widths are the least a panel gets; a text that needs more widens it.
         label->setMinimumWidth(design[i].width);
-        if (i < 4)
-            label->setFixedWidth(design[i].width);
         // addPermanentWidget keeps the panels visible while Qt shows transient messages
         addPermanentWidget(label, i == 4 ? 1 : 0);
         m_panels[i] = label;
     }
+    // The two texts the first and fourth panels alternate between fit from the start, so
+    // the panels do not jump when the text changes.
+    fitText(0, QStringLiteral("zmodyfikowany"));
+    fitText(3, QStringLiteral("nadpisywanie"));
+}
+
+void StatusPanels::fitText(int index, const QString &text)
+{
+    QLabel *label = m_panels[index];
+    const QMargins m = label->contentsMargins();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + m.left() + m.right()
+                       + 2 * label->margin() + label->fontMetrics().averageCharWidth();
+    if (needed > label->minimumWidth())
+        label->setMinimumWidth(needed);
 }
 
 QString StatusPanels::panelText(int index) const
@@ -40,6 +53,8 @@ QString StatusPanels::panelText(int index) const
 
 void StatusPanels::setPanelText(int index, const QString &text)
 {
+    if (index < 4)
+        fitText(index, text); // panels only widen: a line count that shrinks does not jitter
     m_panels[index]->setText(text);
 }
 

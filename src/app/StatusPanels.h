@@ -17,5 +17,7 @@ public:
     void showHint(const QString &hint);
 
 private:
+    void fitText(int index, const QString &text);
+
     QLabel *m_panels[5];
 };

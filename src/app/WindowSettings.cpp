@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -10,6 +11,9 @@
 #include <QToolBar>
 
 #include "app/CommandTable.h"
+#include "app/FloatingToolbar.h"
+#include "app/SplitKeeper.h"
+#include "app/WindowBounds.h"
 #include "app/LibraryPages.h"
 #include "app/MainWindow.h"
 #include "app/ViewCommands.h"
@@ -52,13 +56,17 @@ QToolBar *toolWindow(MainWindow &w, const ToolWindow &t, QMainWindow *&host)
     return host->findChild<QToolBar *>(QString::fromLatin1(t.name));
 }
 
-void restoreToolWindows(MainWindow &w, SettingsStore &store)
+void restoreToolWindows(MainWindow &w, SettingsStore &store, const QRect &screen)
 {
     for (const ToolWindow &t : ToolWindows) {
         QMainWindow *host = nullptr;
         QToolBar *bar = toolWindow(w, t, host);
+        if (!bar)
+            continue;
+        const bool menuBar = QLatin1String(t.name) == QLatin1String("MainMenu981");
+        FloatingToolbar::Decorate(bar, !menuBar); // the menu bar cannot be closed
         const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
-        if (!bar || !store.contains(key + QStringLiteral("Visible")))
+        if (!store.contains(key + QStringLiteral("Visible")))
             continue; // keep the design layout
         const QString docked = store.readString(key + QStringLiteral("DockedTo"));
         if (!t.outer && (docked == QLatin1String("ChwytakScript") || docked == QLatin1String("ChwytakScript2")))
@@ -66,7 +74,12 @@ void restoreToolWindows(MainWindow &w, SettingsStore &store)
                                                                        : Qt::RightToolBarArea,
                              bar);
         // the menu bar cannot be hidden
-        bar->setVisible(QLatin1String(t.name) == QLatin1String("MainMenu981") || store.readFlag(key + QStringLiteral("Visible"), true));
+        bar->setVisible(menuBar || store.readFlag(key + QStringLiteral("Visible"), true));
+        if (docked == QLatin1String("+")) {
+            FloatingToolbar::Float(bar, QPoint(store.readInt(key + QStringLiteral("FloatLeft"), 0),
+                                               store.readInt(key + QStringLiteral("FloatTop"), 0)));
+            bar->move(WindowBounds::FitOnScreen(bar->frameGeometry(), screen, {}).topLeft());
+        }
     }
 }
 
@@ -79,7 +92,8 @@ void saveToolWindows(MainWindow &w, SettingsStore &store)
         if (!bar)
             continue;
         const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
-        const QPoint global = bar->mapToGlobal(QPoint(0, 0));
+        // a floating bar's frame, where it is put back
+        const QPoint global = bar->isFloating() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
         store.writeInt(key + QStringLiteral("Rev"), 2);
         store.writeFlag(key + QStringLiteral("Visible"), !bar->isHidden());
         store.writeString(key + QStringLiteral("DockedTo"), dockName(host, bar));
@@ -90,13 +104,25 @@ void saveToolWindows(MainWindow &w, SettingsStore &store)
     }
 }
 
-// A splitter keeps the first widget at its stored size and gives the rest to the second; the
-// sizes can only be set once the window is laid out, at its first show.
-void setFirstSize(MainWindow &w, QSplitter *splitter, int size)
+QRect screenArea()
 {
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    w.setInitialSplit(splitter, size);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableVirtualGeometry() : QRect();
+}
+
+// Stored panel sizes are kept within the screen; the splitter itself then keeps both sides
+// usable whatever the window's size.
+void keepSplit(QSplitter *splitter, SettingsStore &store, const QString &key, int fallback)
+{
+    const QRect screen = screenArea();
+    const int most = splitter->orientation() == Qt::Horizontal ? screen.width() : screen.height();
+    new SplitKeeper(splitter, WindowBounds::ClampSize(store.readInt(key, fallback), 0, most > 0 ? most : 4096));
+}
+
+int shownSize(QSplitter *splitter, int fallback)
+{
+    const SplitKeeper *keeper = SplitKeeper::of(splitter);
+    return keeper ? keeper->shownSize() : fallback;
 }
 
 } // namespace
@@ -105,29 +131,34 @@ namespace WindowSettings {
 
 void LoadSettings(MainWindow &w, SettingsStore &store)
 {
+    // The same client rectangle that is saved, so the window stays where it was left.
+    const QRect screen = screenArea();
     const QRect g = w.geometry();
-    w.move(store.readInt(WindowKey + QStringLiteral("Left"), w.x()),
-           store.readInt(WindowKey + QStringLiteral("Top"), w.y()));
-    w.resize(store.readInt(WindowKey + QStringLiteral("Width"), g.width()),
-             store.readInt(WindowKey + QStringLiteral("Height"), g.height()));
+    const QRect stored(store.readInt(WindowKey + QStringLiteral("Left"), g.x()),
+                       store.readInt(WindowKey + QStringLiteral("Top"), g.y()),
+                       store.readInt(WindowKey + QStringLiteral("Width"), g.width()),
+                       store.readInt(WindowKey + QStringLiteral("Height"), g.height()));
+    // The frame is not known before the window shows: leave room for a usual one.
+    const QRect clientArea = screen.marginsRemoved(QMargins(2, 24, 2, 4));
+    w.setGeometry(WindowBounds::FitOnScreen(stored, clientArea, QSize(200, 150)));
     if (store.readFlag(WindowKey + QStringLiteral("State"), true)) {
-        w.setGeometry(50, 50, 550, 400);
+        w.setGeometry(WindowBounds::FitOnScreen(QRect(50, 50, 550, 400), screen, {}));
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
     } else {
         w.setWindowState(w.windowState() & ~Qt::WindowMaximized);
     }
 
-    restoreToolWindows(w, store);
+    restoreToolWindows(w, store, screen);
 
     w.buttonPanel()->setVisible(store.readFlag(QStringLiteral("View/User_Library"), true));
-    setFirstSize(w, w.headSplitter(), store.readInt(QStringLiteral("View/HEAD_Size"), 130));
+    keepSplit(w.headSplitter(), store, QStringLiteral("View/HEAD_Size"), 130);
     DialogButtons::setHandCursorEnabled(store.readFlag(QStringLiteral("View/HandPoint"), true));
     DialogButtons::applyCursor(&w);
-    setFirstSize(w, w.resourceSplitter(), store.readInt(QStringLiteral("View/Resource_size"), 250));
+    keepSplit(w.resourceSplitter(), store, QStringLiteral("View/Resource_size"), 250);
     const int tab = store.readInt(QStringLiteral("View/Active_tab"), 0);
     w.libraryPages()->setCurrentIndex(tab >= 0 && tab <= 2 ? tab : 0);
     w.viewCommands().setLibraryVisible(store.readFlag(QStringLiteral("View/Resource_visible"), true));
-    setFirstSize(w, w.libraryPages()->librarySplitter(), store.readInt(QStringLiteral("View/Libraries_size"), 230));
+    keepSplit(w.libraryPages()->librarySplitter(), store, QStringLiteral("View/Libraries_size"), 230);
     w.viewCommands().syncToolbarTicks();
 
     // The editor settings file; missing or damaged, the scheme keeps its defaults.
@@ -152,12 +183,14 @@ void SaveSettings(MainWindow &w, SettingsStore &store)
 
     saveToolWindows(w, store);
 
-    store.writeInt(QStringLiteral("View/HEAD_Size"), w.headPanel()->height());
+    // Panels hidden now are saved at the size they had when last shown.
+    store.writeInt(QStringLiteral("View/HEAD_Size"), shownSize(w.headSplitter(), w.headPanel()->height()));
     store.writeFlag(QStringLiteral("View/HandPoint"), DialogButtons::handCursorEnabled());
-    store.writeInt(QStringLiteral("View/Resource_size"), w.libraryPages()->width());
+    store.writeInt(QStringLiteral("View/Resource_size"), shownSize(w.resourceSplitter(), w.libraryPages()->width()));
     store.writeInt(QStringLiteral("View/Active_tab"), w.libraryPages()->currentIndex());
     store.writeFlag(QStringLiteral("View/Resource_visible"), !w.libraryPages()->isHidden());
-    store.writeInt(QStringLiteral("View/Libraries_size"), w.libraryPages()->builtInPanel()->height());
+    store.writeInt(QStringLiteral("View/Libraries_size"),
+                   shownSize(w.libraryPages()->librarySplitter(), w.libraryPages()->builtInPanel()->height()));
     QStringList failures;
     if (!store.sync())
         failures.append(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(store.fileName())));

@@ -1,16 +1,11 @@
 #include <QApplication>
-#include <QRandomGenerator>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
-#include "app/SplashWindow.h"
+#include "app/Startup.h"
 #include "document/DocumentCommands.h"
-#include "platform/AppInfo.h"
 
 int main(int argc, char *argv[])
 {
@@ -24,27 +19,14 @@ int main(int argc, char *argv[])
         return result.exitCode;
     }
 
-    // The browser engine refuses to start as root unless its sandbox is off.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Startup::PrepareProcess();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(AppInfo::organization);
-    QApplication::setApplicationName(AppInfo::application);
-    QApplication::setApplicationVersion(AppInfo::version);
-
-    std::srand(unsigned(std::time(nullptr)));
-
-    SplashWindow splash;
-    splash.showNow();
-
-    QApplication::setApplicationDisplayName(QString());
-    QGuiApplication::setApplicationDisplayName(AppInfo::title);
-    MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    splash.close();
-    if (!request.file.isEmpty())
-        window.document().openFile(request.file);
+    Startup::PrepareApplication(app);
+    const auto window = Startup::OpenMainWindow();
+    // Opened once the window has painted, so that a message about the file shows above it.
+    if (!request.file.isEmpty()) {
+        MainWindow *w = window.get();
+        w->afterFirstPaint([w, file = request.file] { w->document().openFile(file); });
+    }
     return app.exec();
 }

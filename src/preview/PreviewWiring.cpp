@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
+#include <QWebEngineView>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -12,11 +14,12 @@
 #include "preview/DesktopHtmlHandler.h"
 #include "preview/HandOffCommands.h"
 #include "preview/PreviewCommands.h"
+#include "preview/PreviewPane.h"
 #include "preview/ScriptSources.h"
 
 namespace {
 
-// Owns the script sources and creates the browser pane at the window's first show.
+// Owns the script sources and creates the browser pane once the window has painted.
 class PreviewHub : public QObject
 {
 public:
@@ -27,19 +30,16 @@ public:
         , handOff(new HandOffCommands(window, sources))
     {
         setObjectName(QStringLiteral("PreviewHub"));
-        if (window.isVisible())
-            preview->createPane();
-        else
-            window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            preview->createPane();
-        }
-        return false;
+        // The browser pane is not on the first paint: it is made right after it, and the
+        // engine behind it is started as soon as the window has drawn that, so the first
+        // preview does not wait for it.
+        window.afterFirstPaint([p = preview] {
+            p->createPane();
+            QTimer::singleShot(0, p, [p] {
+                if (PreviewPane *pane = p->pane())
+                    pane->view()->page();
+            });
+        });
     }
 
     ScriptSources sources;

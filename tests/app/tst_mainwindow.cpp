@@ -374,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(!action("POP_E_PasekHTML")->isChecked());
         QCOMPARE(window->libraryPages()->currentIndex(), 0); // 7 is no page
         QVERIFY(window->buttonPanel()->isHidden());
-        QCOMPARE(window->resourceSplitter()->sizes().first(), 300);
+        QTRY_COMPARE(window->resourceSplitter()->sizes().first(), 300); // once the window has its size
         action("MMNU_V_HTMLToolbar")->trigger();
         closeWindow();
         QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Velmora Software/Notarion.ini")));

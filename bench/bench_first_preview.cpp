@@ -1,0 +1,117 @@
+// The first F11 of a 1 MB script in a fresh program, against the first load of the same page
+// into a web view that was in its window from the start. Each run is a fresh process (the
+// first preview happens once per process); the two kinds alternate, median of 9 each.
+#include "ChildProcessRuns.h"
+#include "PreviewScript.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "document/EditorPane.h"
+#include "document/PaneRules.h"
+#include "preview/PreviewPage.h"
+
+namespace {
+
+// Times from `start` to the view's loadFinished, then ends the child with that time.
+void timeLoad(QWebEngineView *view, const std::function<void()> &start)
+{
+    auto *timer = new QElapsedTimer;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [timer](bool ok) {
+        if (!ok)
+            _exit(2);
+        ChildRuns::finish(double(timer->nsecsElapsed()) / 1e6);
+    });
+    QTimer::singleShot(60000, [] { _exit(3); });
+    timer->start();
+    start();
+}
+
+int directChild(int argc, char **argv)
+{
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(900, 700);
+    auto *view = new QWebEngineView(&window);
+    (new QVBoxLayout(&window))->addWidget(view);
+    window.show();
+    ChildRuns::afterFirstPaint(&window, [&window, view] {
+        QTimer::singleShot(300, &window, [view] {
+            const QString path = PreviewPage::WriteFile(PreviewScript::script(1024 * 1024));
+            if (path.isEmpty())
+                _exit(4);
+            timeLoad(view, [view, path] { view->load(QUrl::fromLocalFile(path)); });
+        });
+    });
+    return app.exec();
+}
+
+int programChild(int argc, char **argv)
+{
+    Startup::PrepareProcess();
+    QApplication app(argc, argv);
+    Startup::PrepareApplication(app);
+    const auto window = Startup::OpenMainWindow();
+    MainWindow *w = window.get();
+    // The user presses F11 once the window is up and start-up's remaining work is done: a
+    // moment after the first paint, with the script already in the panes (not timed).
+    w->afterFirstPaint([w] {
+        QTimer::singleShot(300, w, [w] {
+            auto *view = w->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+            if (!view)
+                _exit(5);
+            const ScriptFragments page = PreviewScript::script(1024 * 1024);
+            w->panes().head()->setContractText(page.head);
+            w->panes().body()->setContractText(page.body);
+            QCoreApplication::processEvents();
+            timeLoad(view, [w] { w->commands().action(QStringLiteral("Podgld1"))->trigger(); });
+        });
+    });
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
+        return qstrcmp(argv[2], "direct") == 0 ? directChild(argc, argv) : programChild(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    // On a display with OpenGL the baseline window composes through it from its creation, as a
+    // window built to hold a web view should; otherwise its own first load would pay for
+    // re-creating it. Without a display (offscreen) there is no OpenGL to ask for.
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const QStringList directEnv = display ? QStringList{QStringLiteral("QT_WIDGETS_RHI=1")} : QStringList{};
+    ChildRuns::runChild(self, QStringLiteral("direct"), directEnv); // disk cache, not counted
+    std::vector<double> direct, program;
+    for (int round = 0; round < 9; ++round) {
+        const bool directFirst = round % 2 == 0;
+        for (int i = 0; i < 2; ++i) {
+            const bool isDirect = (i == 0) == directFirst;
+            const double ms = isDirect ? ChildRuns::runChild(self, QStringLiteral("direct"), directEnv).reportedMs
+                                       : ChildRuns::runChild(self, QStringLiteral("program")).reportedMs;
+            if (ms < 0) {
+                std::fprintf(stderr, "first preview: a %s run failed\n", isDirect ? "direct" : "program");
+                return 1;
+            }
+            (isDirect ? direct : program).push_back(ms);
+        }
+    }
+    const double ours = ChildRuns::median(program), base = ChildRuns::median(direct);
+    std::printf("first preview of a 1 MB script (median of %zu fresh processes): F11 %.1f ms, "
+                "direct first load %.1f ms, ratio %.2f (goal <= 1.3)\n",
+                program.size(), ours, base, ours / base);
+    ChildRuns::printBench("first F11 of a 1 MB script", ours, "first direct load of the page", base, "<=1.3");
+    return 0;
+}
