@@ -100,6 +100,8 @@ QToolButton *textButton(const char *name, QWidget *parent)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
+    // A narrow window clips the caption rather than growing the whole window's minimum width.
+    button->setMinimumWidth(24);
     return button;
 }
 
