@@ -12,6 +12,7 @@ packages=(
   libglib2.0-bin xdg-utils
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+  libjs-jquery
 )
 
 missing=()
