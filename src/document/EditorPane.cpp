@@ -1,5 +1,7 @@
 #include "document/EditorPane.h"
 
+#include "highlight/LineNumberMargin.h"
+
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -7,23 +9,68 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr int BookmarkMarkerBase = 10; // markers 10..19, clear of the folding markers
 
+// A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length.
+template<typename Char>
+qsizetype joinLineEnds(Char *data, qsizetype size)
+{
+    qsizetype out = 0;
+    for (qsizetype in = 0; in < size; ++in) {
+        if (data[in] == Char(u'\r')) {
+            data[out++] = Char(u'\n');
+            if (in + 1 < size && data[in + 1] == Char(u'\n'))
+                ++in;
+        } else {
+            data[out++] = data[in];
+        }
+    }
+    return out;
+}
+
 QString toInternal(const QString &text)
 {
+    if (!text.contains(QLatin1Char(u'\r')))
+        return text;
     QString s = text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    s.truncate(joinLineEnds(s.data(), s.size()));
     return s;
 }
 
-QString toContract(const QString &text)
+QByteArray toInternalUtf8(const QString &text)
 {
-    QString s = text;
-    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return s;
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains('\r'))
+        bytes.truncate(joinLineEnds(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// Each LF becomes CR LF: the pieces between line ends are copied once, so the cost stays linear
+// however many lines there are.
+QString toContract(const char *utf8, qsizetype size)
+{
+    const char *const end = utf8 + size;
+    const qsizetype breaks = std::count(utf8, end, '\n');
+    if (breaks == 0)
+        return QString::fromUtf8(utf8, size);
+    QByteArray bytes(size + breaks, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const char *p = utf8; p < end;) {
+        const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *stop = nl ? nl : end;
+        out = std::copy(p, stop, out);
+        if (!nl)
+            break;
+        *out++ = '\r';
+        *out++ = '\n';
+        p = nl + 1;
+    }
+    return QString::fromUtf8(bytes);
 }
 
 enum class CharClass { Space, Word, Other };
@@ -57,12 +104,18 @@ EditorPane::EditorPane(QWidget *parent)
     setUtf8(true);
     setEolMode(EolUnix);
     send(SCI_SETPASTECONVERTENDINGS, 1);
-    send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    // UTF-16 for this class's positions; UTF-32 for the character counts of the accessibility
+    // support (see CharacterCount.cpp).
+    send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16 | SC_LINECHARACTERINDEX_UTF32);
     // The horizontal scroll range follows the longest line instead of a fixed 2000 pixels.
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
     setMarginLineNumbers(0, true);
-    setMarginWidth(0, QStringLiteral("0000"));
+    setMarginWidth(0, QStringLiteral("9999"));
+    connect(this, &QsciScintilla::linesChanged, this, [this] { fitLineNumberMargin(this); });
+    m_selectionFore = palette().color(QPalette::HighlightedText);
+    m_selectionBack = palette().color(QPalette::Highlight);
+    showSelectionColours();
     setMarginSensitivity(0, true);
     setMarginSensitivity(1, true);
     for (int n = 0; n < 10; ++n)
@@ -79,12 +132,22 @@ long EditorPane::send(unsigned int msg, unsigned long w, long l) const
 
 QString EditorPane::contractText() const
 {
-    return toContract(text());
+    // The document's own buffer, made contiguous once, is read in place instead of copied.
+    const long length = send(SCI_GETLENGTH);
+    const auto *bytes = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return toContract(bytes, length);
 }
 
 void EditorPane::setContractText(const QString &text)
 {
-    setText(toInternal(text));
+    const QByteArray bytes = toInternalUtf8(text);
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    // The undo history is emptied anyway: recording the replaced text would only cost time.
+    send(SCI_SETUNDOCOLLECTION, 0);
+    SendScintilla(SCI_SETTEXT, bytes.constData());
+    send(SCI_SETUNDOCOLLECTION, 1);
+    setReadOnly(readOnly);
     setUnchanged();
 }
 
@@ -192,7 +255,8 @@ void EditorPane::setSelectionRange(int start, int end)
 
 QString EditorPane::selectedContractText() const
 {
-    return toContract(selectedText());
+    const QByteArray bytes = selectedText().toUtf8();
+    return toContract(bytes.constData(), bytes.size());
 }
 
 void EditorPane::replaceSelectionText(const QString &text)
@@ -300,8 +364,38 @@ bool EditorPane::event(QEvent *event)
     return QsciScintilla::event(event);
 }
 
+void EditorPane::setSelectionForegroundColor(const QColor &colour)
+{
+    m_selectionFore = colour;
+    showSelectionColours();
+}
+
+void EditorPane::setSelectionBackgroundColor(const QColor &colour)
+{
+    m_selectionBack = colour;
+    showSelectionColours();
+}
+
+// Without the focus the selection is shown half way to the paper, in the text's own colours,
+// so the pane being worked in stands out.
+void EditorPane::showSelectionColours()
+{
+    if (hasFocus()) {
+        QsciScintilla::setSelectionForegroundColor(m_selectionFore);
+        QsciScintilla::setSelectionBackgroundColor(m_selectionBack);
+        return;
+    }
+    const long bgr = send(SCI_STYLEGETBACK, STYLE_DEFAULT); // Scintilla's 0xBBGGRR
+    const QColor pale((m_selectionBack.red() + int(bgr & 0xff)) / 2,
+                      (m_selectionBack.green() + int((bgr >> 8) & 0xff)) / 2,
+                      (m_selectionBack.blue() + int((bgr >> 16) & 0xff)) / 2);
+    send(SCI_SETSELFORE, 0, 0); // the text keeps its own colours
+    QsciScintilla::setSelectionBackgroundColor(pale);
+}
+
 void EditorPane::focusInEvent(QFocusEvent *event)
 {
+    showSelectionColours();
     QsciScintilla::focusInEvent(event);
     Q_EMIT entered();
 }
@@ -309,6 +403,7 @@ void EditorPane::focusInEvent(QFocusEvent *event)
 void EditorPane::focusOutEvent(QFocusEvent *event)
 {
     QsciScintilla::focusOutEvent(event);
+    showSelectionColours();
     Q_EMIT exited();
 }
 
@@ -336,7 +431,7 @@ int EditorPane::wordStartBefore(int pos) const
     int i = pos - lineStart;
     auto cls = [&](int k) {
         const QChar c = lineText.at(k);
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isSpace())
+        if (c == QLatin1Char(u'\n') || c == QLatin1Char(u'\r') || c.isSpace())
             return CharClass::Space;
         return m_inWord && m_inWord(c) ? CharClass::Word : CharClass::Other;
     };
@@ -365,7 +460,7 @@ int EditorPane::wordEndAfter(int pos) const
     const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
     const int lineStart = lineStartPos(line0);
     QString lineText = text(line0);
-    if (lineText.endsWith(QLatin1Char('\n')))
+    if (lineText.endsWith(QLatin1Char(u'\n')))
         lineText.chop(1);
     int i = pos - lineStart;
     const int n = int(lineText.size());

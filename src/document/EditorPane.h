@@ -72,6 +72,11 @@ public:
     // Keys the window's commands own: the pane does not claim them for its own key table.
     void setWindowKeys(QList<QKeySequence> keys) { m_windowKeys = std::move(keys); }
 
+    // The colours given are those of the selection in the pane with the focus; without the
+    // focus a paler one is shown.
+    void setSelectionForegroundColor(const QColor &colour) override;
+    void setSelectionBackgroundColor(const QColor &colour) override;
+
     QString rememberedSearchText() const { return m_searchText; }
     void setRememberedSearchText(const QString &text) { m_searchText = text; }
 
@@ -102,6 +107,7 @@ private:
     bool moveByWord(QKeyEvent *event);
     int wordStartBefore(int pos) const;
     int wordEndAfter(int pos) const;
+    void showSelectionColours();
 
     std::array<int, 10> m_bookmarkHandles;
     std::array<int, 10> m_bookmarkColumns;
@@ -111,4 +117,6 @@ private:
     DropAction m_dropAction;
     QString m_searchText;
     QList<QKeySequence> m_windowKeys;
+    QColor m_selectionFore;
+    QColor m_selectionBack;
 };
