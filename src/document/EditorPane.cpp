@@ -104,9 +104,6 @@ EditorPane::EditorPane(QWidget *parent)
     setUtf8(true);
     setEolMode(EolUnix);
     send(SCI_SETPASTECONVERTENDINGS, 1);
-    // UTF-16 for this class's positions; UTF-32 for the character counts of the accessibility
-    // support (see CharacterCount.cpp).
-    send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16 | SC_LINECHARACTERINDEX_UTF32);
     // The horizontal scroll range follows the longest line instead of a fixed 2000 pixels.
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -145,6 +142,7 @@ void EditorPane::setContractText(const QString &text)
     setReadOnly(false);
     // The undo history is emptied anyway: recording the replaced text would only cost time.
     send(SCI_SETUNDOCOLLECTION, 0);
+    dropLineIndexes();
     SendScintilla(SCI_SETTEXT, bytes.constData());
     send(SCI_SETUNDOCOLLECTION, 1);
     setReadOnly(readOnly);
@@ -189,8 +187,31 @@ void EditorPane::setCaret(int column, int line)
     send(SCI_GOTOPOS, bytePos);
 }
 
+// Scintilla's line index of UTF-16 positions makes every conversion logarithmic. Building it
+// costs a pass over the text, as keeping it up to date costs during a load: a new text drops it
+// and the first conversion builds it again, so opening a file does not wait for it.
+void EditorPane::dropLineIndexes()
+{
+    for (const int kind : {SC_LINECHARACTERINDEX_UTF16, SC_LINECHARACTERINDEX_UTF32})
+        while (send(SCI_GETLINECHARACTERINDEX) & kind)
+            send(SCI_RELEASELINECHARACTERINDEX, kind);
+}
+
+void EditorPane::ensureLineIndex() const
+{
+    if (!(send(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
+        send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+}
+
+int EditorPane::lineFromPos(int pos) const
+{
+    ensureLineIndex();
+    return int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+}
+
 int EditorPane::lineStartPos(int line0) const
 {
+    ensureLineIndex();
     return int(send(SCI_INDEXPOSITIONFROMLINE, line0, SC_LINECHARACTERINDEX_UTF16));
 }
 
@@ -199,7 +220,7 @@ int EditorPane::positionToByte(int pos) const
     const long length = send(SCI_GETLENGTH);
     if (pos <= 0)
         return 0;
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const long lineByte = send(SCI_POSITIONFROMLINE, line0);
     const int rest = pos - lineStartPos(line0);
     long byte = send(SCI_POSITIONRELATIVECODEUNITS, lineByte, rest);
@@ -425,7 +446,7 @@ void EditorPane::mousePressEvent(QMouseEvent *event)
 // and word moves follow the pane's own predicates instead.
 int EditorPane::wordStartBefore(int pos) const
 {
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const int lineStart = lineStartPos(line0);
     QString lineText = text(line0);
     int i = pos - lineStart;
@@ -457,7 +478,7 @@ int EditorPane::wordStartBefore(int pos) const
 
 int EditorPane::wordEndAfter(int pos) const
 {
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const int lineStart = lineStartPos(line0);
     QString lineText = text(line0);
     if (lineText.endsWith(QLatin1Char(u'\n')))
@@ -509,7 +530,7 @@ void EditorPane::mouseDoubleClickEvent(QMouseEvent *event)
     const long clickByte = send(SCI_POSITIONFROMPOINT, long(event->position().x()),
                                 long(event->position().y()));
     const int pos = byteToPosition(int(clickByte));
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const int lineStart = lineStartPos(line0);
     const QString lineText = text(line0);
     int i = pos - lineStart;

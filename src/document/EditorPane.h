@@ -12,7 +12,8 @@
 // for CR LF; callers of this class count characters with a line break as one, and exchange text
 // with CR LF line ends. The document is kept with LF line ends inside, so a character offset
 // (UTF-16 units, like QString) is exactly a position, and the line character index Scintilla
-// maintains makes every conversion logarithmic instead of a scan of the text.
+// maintains makes every conversion logarithmic instead of a scan of the text (it is built on the
+// first conversion after a new text).
 class EditorPane : public QsciScintilla
 {
     Q_OBJECT
@@ -103,6 +104,9 @@ private:
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
     bool isTreeDrag(const QDropEvent *event) const;
     bool handleTreeDrag(QDragMoveEvent *event);
+    void dropLineIndexes();
+    void ensureLineIndex() const;
+    int lineFromPos(int pos) const;
     int lineStartPos(int line0) const;
     bool moveByWord(QKeyEvent *event);
     int wordStartBefore(int pos) const;

@@ -212,15 +212,26 @@ private Q_SLOTS:
     // the pane answers that from its line index, and must give what a full count gives.
     void characterCountsFromTheStartMatchAFullCount()
     {
-        pane->setContractText(QStringLiteral("Żółw \U0001F600 x\r\n\r\nłódź\r\nabc\r\n\U0001F600\U0001F600"));
+        // Far beyond the first 64 KB, where the count comes from the line index.
+        const QString line = QStringLiteral("Żółw \U0001F600 x\r\n");
+        pane->setContractText(line.repeated(6000) + QStringLiteral("łódź\r\n\r\n\U0001F600\U0001F600"));
         const long length = pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        for (long byte = 0; byte <= length; ++byte) {
+        QVERIFY(length > 64 * 1024);
+        const auto check = [&](long byte) {
             // The pointer overload goes to the editor directly: the full count from the start.
             const long full = pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul,
                                                   reinterpret_cast<void *>(byte));
             QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, byte), full);
-        }
-        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, length), 21L);
+        };
+        for (long byte = length - 200; byte <= length; ++byte) // inside characters too
+            check(byte);
+        for (long byte = 64 * 1024; byte < 64 * 1024 + 40; ++byte)
+            check(byte);
+        pane->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 70000ul, "ąę\n");
+        check(length + 5);
+        check(length - 1000);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, length + 5),
+                 long(pane->text().toUcs4().size()));
     }
 
     void lineNumbersShowWhole_data()
