@@ -56,11 +56,17 @@ bool AsciiCollation::covers(QStringView text)
 void AsciiCollation::appendKey(QStringView text, std::string &out) const
 {
     // Ranks start at 1, so the zero after them puts a text before every longer one it begins.
-    for (QChar c : text)
-        out += char(m_primary[size_t(c.unicode() - First)] + 1);
-    out += '\0';
-    for (QChar c : text)
-        out += char(m_case[size_t(c.unicode() - First)]);
+    const size_t n = size_t(text.size());
+    const size_t at = out.size();
+    out.resize(at + 2 * n + 1);
+    char *primary = out.data() + at;
+    char *caseRank = primary + n + 1;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t c = size_t(text[qsizetype(i)].unicode() - First);
+        primary[i] = char(m_primary[c] + 1);
+        caseRank[i] = char(m_case[c]);
+    }
+    primary[n] = '\0';
 }
 
 int AsciiCollation::compare(QStringView a, QStringView b) const

@@ -144,6 +144,7 @@ QList<ScriptComponent> ScanScriptComponents(const QString &head, const QString &
     }
     // An ASCII caption's key is built once; -1 marks a caption the collator itself compares.
     std::string keyBytes;
+    keyBytes.reserve(size_t(all.size()) * 64);
     std::vector<qsizetype> keyStart(size_t(all.size()) + 1, -1);
     std::vector<bool> plain(size_t(all.size()));
     for (qsizetype i = 0; i < all.size(); ++i) {
