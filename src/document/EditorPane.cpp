@@ -16,21 +16,25 @@ namespace {
 
 constexpr int BookmarkMarkerBase = 10; // markers 10..19, clear of the folding markers
 
-// A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length.
+// A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length. The text
+// between line ends moves as whole blocks.
 template<typename Char>
 qsizetype joinLineEnds(Char *data, qsizetype size)
 {
-    qsizetype out = 0;
-    for (qsizetype in = 0; in < size; ++in) {
-        if (data[in] == Char(u'\r')) {
-            data[out++] = Char(u'\n');
-            if (in + 1 < size && data[in + 1] == Char(u'\n'))
-                ++in;
-        } else {
-            data[out++] = data[in];
-        }
+    Char *const end = data + size;
+    Char *in = std::find(data, end, Char(u'\r'));
+    Char *out = in;
+    while (in != end) {
+        *out++ = Char(u'\n');
+        ++in;
+        if (in != end && *in == Char(u'\n'))
+            ++in;
+        Char *const next = std::find(in, end, Char(u'\r'));
+        std::memmove(static_cast<void *>(out), in, size_t(next - in) * sizeof(Char));
+        out += next - in;
+        in = next;
     }
-    return out;
+    return out - data;
 }
 
 QString toInternal(const QString &text)
