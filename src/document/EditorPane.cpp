@@ -111,6 +111,9 @@ EditorPane::EditorPane(QWidget *parent)
     // The horizontal scroll range follows the longest line instead of a fixed 2000 pixels.
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Scintilla's default keeps one line's layout, shared by every line painted: next to a 10 MB
+    // line each caret blink laid that line out again. One kept layout per visible line.
+    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     setMarginLineNumbers(0, true);
     setMarginWidth(0, QStringLiteral("9999"));
     connect(this, &QsciScintilla::linesChanged, this, [this] { fitLineNumberMargin(this); });
