@@ -1,4 +1,5 @@
 // Styling speed of the HTML scheme, printed as ratios against baselines measured in the same run.
+#include "BenchRun.h"
 #include "highlight/HtmlRecognizer.h"
 
 #include <QByteArray>
@@ -109,6 +110,7 @@ int main(int argc, char **argv)
     });
     std::printf("recognizer, %d lines (%.1f MB): %.1f ms, line split %.1f ms, ratio %.1f\n", lineCount,
                 double(text.size()) / 1e6, styled, split, styled / split);
+    bench::report("highlight recognizer over a 10 MB page", {styled, split}, "line split");
 
 #ifdef NOTARION_BENCH_UI
     JScriptParser parser;
@@ -133,6 +135,7 @@ int main(int argc, char **argv)
     const double theirsMs = fullStyle([&](QsciScintilla &e) { e.setLexer(&html); });
     std::printf("editor full styling: ours %.1f ms, QsciLexerHTML %.1f ms, ratio %.2f (target <= 1.0)\n", oursMs,
                 theirsMs, oursMs / theirsMs);
+    bench::report("full styling of a 10 MB page in the editor", {oursMs, theirsMs}, "QsciLexerHTML", "<= 1x");
 
     // A letter typed into a function name ("function pokaz(n)", line 3 of a block) in the middle of
     // the page, in an editor styled to the end.

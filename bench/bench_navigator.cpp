@@ -1,13 +1,11 @@
 // Scans a generated 100 000-line script for navigator components and prints the time relative
 // to splitting the same text into lines, the least any line-based scan must do.
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextStream>
 
+#include "BenchRun.h"
 #include "navigation/ScriptComponents.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -32,31 +30,19 @@ QString generateScript(int lines)
     return text;
 }
 
-template<typename F>
-qint64 bestOf(int runs, F &&work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
-}
-
 } // namespace
 
 int main()
 {
     const QString script = generateScript(100000);
     qsizetype sink = 0;
-    const qint64 split = bestOf(7, [&] { sink += script.split(QStringLiteral("\r\n")).size(); });
-    const qint64 scan = bestOf(7, [&] { sink += ScanScriptComponents(QString(), script).size(); });
+    const bench::Pair p = bench::interleaved(
+        9, bench::whole([&] { sink += ScanScriptComponents(QString(), script).size(); }),
+        bench::whole([&] { sink += script.split(QStringLiteral("\r\n")).size(); }));
 
     QTextStream out(stdout);
-    out << "navigator scan of 100000 lines: " << double(scan) / 1e6 << " ms, "
-        << double(scan) / double(split) << "x a plain line split (" << double(split) / 1e6
-        << " ms)" << (sink < 0 ? " " : "") << Qt::endl;
+    out << "navigator scan of 100000 lines: " << p.ms << " ms, " << p.ratio() << "x a plain line split ("
+        << p.baselineMs << " ms)" << (sink < 0 ? " " : "") << Qt::endl;
+    bench::report("navigator scan of 100 000 lines, with its sort", p, "plain line split", "<= 2x");
     return 0;
 }

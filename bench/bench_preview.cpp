@@ -1,6 +1,7 @@
 // Preview speed of a 1 MB script: the F11 path (refusal test, prev.html written by the program's
 // own page code, the "Podgląd" pane navigated) against loading the same file straight into a
 // bare web view, both timed to loadFinished in the same run.
+#include "BenchRun.h"
 #include "PreviewScript.h"
 #include "document/ScriptFragments.h"
 #include "preview/PreviewPage.h"
@@ -40,12 +41,6 @@ double timedLoad(QWebEngineView *view, const std::function<void()> &start)
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     QObject::disconnect(done);
     return ok ? ms : -1;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -114,9 +109,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "preview: a load failed or timed out\n");
         return 1;
     }
-    const double ours = median(previewMs), plain = median(directMs);
+    const double ours = bench::median(previewMs), plain = bench::median(directMs);
     std::printf("preview of a %.2f MB page (median of %zu): F11 path %.1f ms (writing prev.html %.1f ms), "
                 "direct load %.1f ms, ratio %.2f (target: loaded within 1000 ms)\n",
-                double(QFileInfo(path).size()) / 1e6, previewMs.size(), ours, median(writeMs), plain, ours / plain);
+                double(QFileInfo(path).size()) / 1e6, previewMs.size(), ours, bench::median(writeMs), plain, ours / plain);
+    bench::report("preview of a 1 MB script (F11 path, after the first)", {ours, plain}, "direct load into a web view",
+                  "loaded within 1000 ms");
     return 0;
 }

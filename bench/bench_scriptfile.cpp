@@ -1,15 +1,13 @@
 // Opening and saving a 20 MB script file, timed against a raw read or write of the same bytes.
+#include "BenchRun.h"
 #include "document/ScriptFile.h"
 #include "platform/TextCodec.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,18 +25,6 @@ QString scriptText(const QString &lineEnd, const QString &extra)
     return BuildScriptFileText(u"<SCRIPT>"_s + lineEnd + u"</SCRIPT>"_s, body);
 }
 
-double bestMs(const std::function<void()> &run)
-{
-    double best = 1e12;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 void measure(QTextStream &out, const QString &name, const QString &path, const QString &text)
 {
     const QByteArray bytes = TextCodec::encode(text);
@@ -47,30 +33,36 @@ void measure(QTextStream &out, const QString &name, const QString &path, const Q
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write the sample file");
     }
-    const double rawRead = bestMs([&] {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        volatile qsizetype n = file.readAll().size();
-        (void)n;
-    });
-    const double open = bestMs([&] {
-        ScriptFragments f;
-        if (!ReadScriptFile(path, f))
-            qFatal("cannot read the sample file");
-    });
     const ScriptFragments fragments = ParseScriptFileText(text);
-    const double rawWrite = bestMs([&] {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-    });
-    const double save = bestMs([&] {
-        if (!WriteScriptFile(path, fragments))
-            qFatal("cannot write the sample file");
-    });
-    out << name << u": "_s << bytes.size() / (1024 * 1024) << u" MB; open "_s << open << u" ms = "_s
-        << open / rawRead << u"x raw read ("_s << rawRead << u" ms); save "_s << save << u" ms = "_s
-        << save / rawWrite << u"x raw write ("_s << rawWrite << u" ms)"_s << Qt::endl;
+    const bench::Pair open = bench::interleaved(
+        5,
+        bench::whole([&] {
+            ScriptFragments f;
+            if (!ReadScriptFile(path, f))
+                qFatal("cannot read the sample file");
+        }),
+        bench::whole([&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            volatile qsizetype n = file.readAll().size();
+            (void)n;
+        }));
+    const bench::Pair save = bench::interleaved(
+        5,
+        bench::whole([&] {
+            if (!WriteScriptFile(path, fragments))
+                qFatal("cannot write the sample file");
+        }),
+        bench::whole([&] {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }));
+    out << name << u": "_s << bytes.size() / (1024 * 1024) << u" MB; open "_s << open.ms << u" ms = "_s
+        << open.ratio() << u"x raw read ("_s << open.baselineMs << u" ms); save "_s << save.ms << u" ms = "_s
+        << save.ratio() << u"x raw write ("_s << save.baselineMs << u" ms)"_s << Qt::endl;
+    bench::report(qPrintable(u"read a 20 MB script file ("_s + name + u")"_s), open, "raw read");
+    bench::report(qPrintable(u"write a 20 MB script file ("_s + name + u")"_s), save, "raw write");
 }
 
 } // namespace

@@ -20,6 +20,7 @@ packages=(
   file
   clang
   libclang-rt-dev
+  libjs-jquery
 )
 
 missing=()

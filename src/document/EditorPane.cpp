@@ -1,5 +1,7 @@
 #include "document/EditorPane.h"
 
+#include "highlight/LineNumberMargin.h"
+
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -7,23 +9,72 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr int BookmarkMarkerBase = 10; // markers 10..19, clear of the folding markers
 
+// A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length. The text
+// between line ends moves as whole blocks.
+template<typename Char>
+qsizetype joinLineEnds(Char *data, qsizetype size)
+{
+    Char *const end = data + size;
+    Char *in = std::find(data, end, Char(u'\r'));
+    Char *out = in;
+    while (in != end) {
+        *out++ = Char(u'\n');
+        ++in;
+        if (in != end && *in == Char(u'\n'))
+            ++in;
+        Char *const next = std::find(in, end, Char(u'\r'));
+        std::memmove(static_cast<void *>(out), in, size_t(next - in) * sizeof(Char));
+        out += next - in;
+        in = next;
+    }
+    return out - data;
+}
+
 QString toInternal(const QString &text)
 {
+    if (!text.contains(QLatin1Char(u'\r')))
+        return text;
     QString s = text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    s.truncate(joinLineEnds(s.data(), s.size()));
     return s;
 }
 
-QString toContract(const QString &text)
+QByteArray toInternalUtf8(const QString &text)
 {
-    QString s = text;
-    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return s;
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains('\r'))
+        bytes.truncate(joinLineEnds(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// Each LF becomes CR LF: the pieces between line ends are copied once, so the cost stays linear
+// however many lines there are.
+QString toContract(const char *utf8, qsizetype size)
+{
+    const char *const end = utf8 + size;
+    const qsizetype breaks = std::count(utf8, end, '\n');
+    if (breaks == 0)
+        return QString::fromUtf8(utf8, size);
+    QByteArray bytes(size + breaks, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const char *p = utf8; p < end;) {
+        const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *stop = nl ? nl : end;
+        out = std::copy(p, stop, out);
+        if (!nl)
+            break;
+        *out++ = '\r';
+        *out++ = '\n';
+        p = nl + 1;
+    }
+    return QString::fromUtf8(bytes);
 }
 
 enum class CharClass { Space, Word, Other };
@@ -57,12 +108,18 @@ EditorPane::EditorPane(QWidget *parent)
     setUtf8(true);
     setEolMode(EolUnix);
     send(SCI_SETPASTECONVERTENDINGS, 1);
-    send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     // The horizontal scroll range follows the longest line instead of a fixed 2000 pixels.
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Scintilla's default keeps one line's layout, shared by every line painted: next to a 10 MB
+    // line each caret blink laid that line out again. One kept layout per visible line.
+    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     setMarginLineNumbers(0, true);
-    setMarginWidth(0, QStringLiteral("0000"));
+    setMarginWidth(0, QStringLiteral("9999"));
+    connect(this, &QsciScintilla::linesChanged, this, [this] { fitLineNumberMargin(this); });
+    m_selectionFore = palette().color(QPalette::HighlightedText);
+    m_selectionBack = palette().color(QPalette::Highlight);
+    showSelectionColours();
     setMarginSensitivity(0, true);
     setMarginSensitivity(1, true);
     for (int n = 0; n < 10; ++n)
@@ -79,12 +136,23 @@ long EditorPane::send(unsigned int msg, unsigned long w, long l) const
 
 QString EditorPane::contractText() const
 {
-    return toContract(text());
+    // The document's own buffer, made contiguous once, is read in place instead of copied.
+    const long length = send(SCI_GETLENGTH);
+    const auto *bytes = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return toContract(bytes, length);
 }
 
 void EditorPane::setContractText(const QString &text)
 {
-    setText(toInternal(text));
+    const QByteArray bytes = toInternalUtf8(text);
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    // The undo history is emptied anyway: recording the replaced text would only cost time.
+    send(SCI_SETUNDOCOLLECTION, 0);
+    dropLineIndexes();
+    SendScintilla(SCI_SETTEXT, bytes.constData());
+    send(SCI_SETUNDOCOLLECTION, 1);
+    setReadOnly(readOnly);
     setUnchanged();
 }
 
@@ -126,8 +194,31 @@ void EditorPane::setCaret(int column, int line)
     send(SCI_GOTOPOS, bytePos);
 }
 
+// Scintilla's line index of UTF-16 positions makes every conversion logarithmic. Building it
+// costs a pass over the text, as keeping it up to date costs during a load: a new text drops it
+// and the first conversion builds it again, so opening a file does not wait for it.
+void EditorPane::dropLineIndexes()
+{
+    for (const int kind : {SC_LINECHARACTERINDEX_UTF16, SC_LINECHARACTERINDEX_UTF32})
+        while (send(SCI_GETLINECHARACTERINDEX) & kind)
+            send(SCI_RELEASELINECHARACTERINDEX, kind);
+}
+
+void EditorPane::ensureLineIndex() const
+{
+    if (!(send(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
+        send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+}
+
+int EditorPane::lineFromPos(int pos) const
+{
+    ensureLineIndex();
+    return int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+}
+
 int EditorPane::lineStartPos(int line0) const
 {
+    ensureLineIndex();
     return int(send(SCI_INDEXPOSITIONFROMLINE, line0, SC_LINECHARACTERINDEX_UTF16));
 }
 
@@ -136,7 +227,7 @@ int EditorPane::positionToByte(int pos) const
     const long length = send(SCI_GETLENGTH);
     if (pos <= 0)
         return 0;
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const long lineByte = send(SCI_POSITIONFROMLINE, line0);
     const int rest = pos - lineStartPos(line0);
     long byte = send(SCI_POSITIONRELATIVECODEUNITS, lineByte, rest);
@@ -192,7 +283,8 @@ void EditorPane::setSelectionRange(int start, int end)
 
 QString EditorPane::selectedContractText() const
 {
-    return toContract(selectedText());
+    const QByteArray bytes = selectedText().toUtf8();
+    return toContract(bytes.constData(), bytes.size());
 }
 
 void EditorPane::replaceSelectionText(const QString &text)
@@ -300,8 +392,38 @@ bool EditorPane::event(QEvent *event)
     return QsciScintilla::event(event);
 }
 
+void EditorPane::setSelectionForegroundColor(const QColor &colour)
+{
+    m_selectionFore = colour;
+    showSelectionColours();
+}
+
+void EditorPane::setSelectionBackgroundColor(const QColor &colour)
+{
+    m_selectionBack = colour;
+    showSelectionColours();
+}
+
+// Without the focus the selection is shown half way to the paper, in the text's own colours,
+// so the pane being worked in stands out.
+void EditorPane::showSelectionColours()
+{
+    if (hasFocus()) {
+        QsciScintilla::setSelectionForegroundColor(m_selectionFore);
+        QsciScintilla::setSelectionBackgroundColor(m_selectionBack);
+        return;
+    }
+    const long bgr = send(SCI_STYLEGETBACK, STYLE_DEFAULT); // Scintilla's 0xBBGGRR
+    const QColor pale((m_selectionBack.red() + int(bgr & 0xff)) / 2,
+                      (m_selectionBack.green() + int((bgr >> 8) & 0xff)) / 2,
+                      (m_selectionBack.blue() + int((bgr >> 16) & 0xff)) / 2);
+    send(SCI_SETSELFORE, 0, 0); // the text keeps its own colours
+    QsciScintilla::setSelectionBackgroundColor(pale);
+}
+
 void EditorPane::focusInEvent(QFocusEvent *event)
 {
+    showSelectionColours();
     QsciScintilla::focusInEvent(event);
     Q_EMIT entered();
 }
@@ -309,6 +431,7 @@ void EditorPane::focusInEvent(QFocusEvent *event)
 void EditorPane::focusOutEvent(QFocusEvent *event)
 {
     QsciScintilla::focusOutEvent(event);
+    showSelectionColours();
     Q_EMIT exited();
 }
 
@@ -330,13 +453,13 @@ void EditorPane::mousePressEvent(QMouseEvent *event)
 // and word moves follow the pane's own predicates instead.
 int EditorPane::wordStartBefore(int pos) const
 {
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const int lineStart = lineStartPos(line0);
     QString lineText = text(line0);
     int i = pos - lineStart;
     auto cls = [&](int k) {
         const QChar c = lineText.at(k);
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isSpace())
+        if (c == QLatin1Char(u'\n') || c == QLatin1Char(u'\r') || c.isSpace())
             return CharClass::Space;
         return m_inWord && m_inWord(c) ? CharClass::Word : CharClass::Other;
     };
@@ -362,10 +485,10 @@ int EditorPane::wordStartBefore(int pos) const
 
 int EditorPane::wordEndAfter(int pos) const
 {
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const int lineStart = lineStartPos(line0);
     QString lineText = text(line0);
-    if (lineText.endsWith(QLatin1Char('\n')))
+    if (lineText.endsWith(QLatin1Char(u'\n')))
         lineText.chop(1);
     int i = pos - lineStart;
     const int n = int(lineText.size());
@@ -414,7 +537,7 @@ void EditorPane::mouseDoubleClickEvent(QMouseEvent *event)
     const long clickByte = send(SCI_POSITIONFROMPOINT, long(event->position().x()),
                                 long(event->position().y()));
     const int pos = byteToPosition(int(clickByte));
-    const int line0 = int(send(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16));
+    const int line0 = lineFromPos(pos);
     const int lineStart = lineStartPos(line0);
     const QString lineText = text(line0);
     int i = pos - lineStart;

@@ -12,7 +12,8 @@
 // for CR LF; callers of this class count characters with a line break as one, and exchange text
 // with CR LF line ends. The document is kept with LF line ends inside, so a character offset
 // (UTF-16 units, like QString) is exactly a position, and the line character index Scintilla
-// maintains makes every conversion logarithmic instead of a scan of the text.
+// maintains makes every conversion logarithmic instead of a scan of the text (it is built on the
+// first conversion after a new text).
 class EditorPane : public QsciScintilla
 {
     Q_OBJECT
@@ -72,6 +73,11 @@ public:
     // Keys the window's commands own: the pane does not claim them for its own key table.
     void setWindowKeys(QList<QKeySequence> keys) { m_windowKeys = std::move(keys); }
 
+    // The colours given are those of the selection in the pane with the focus; without the
+    // focus a paler one is shown.
+    void setSelectionForegroundColor(const QColor &colour) override;
+    void setSelectionBackgroundColor(const QColor &colour) override;
+
     QString rememberedSearchText() const { return m_searchText; }
     void setRememberedSearchText(const QString &text) { m_searchText = text; }
 
@@ -98,10 +104,14 @@ private:
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
     bool isTreeDrag(const QDropEvent *event) const;
     bool handleTreeDrag(QDragMoveEvent *event);
+    void dropLineIndexes();
+    void ensureLineIndex() const;
+    int lineFromPos(int pos) const;
     int lineStartPos(int line0) const;
     bool moveByWord(QKeyEvent *event);
     int wordStartBefore(int pos) const;
     int wordEndAfter(int pos) const;
+    void showSelectionColours();
 
     std::array<int, 10> m_bookmarkHandles;
     std::array<int, 10> m_bookmarkColumns;
@@ -111,4 +121,6 @@ private:
     DropAction m_dropAction;
     QString m_searchText;
     QList<QKeySequence> m_windowKeys;
+    QColor m_selectionFore;
+    QColor m_selectionBack;
 };

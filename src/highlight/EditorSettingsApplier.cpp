@@ -1,6 +1,7 @@
 #include "highlight/EditorSettingsApplier.h"
 
 #include "highlight/HtmlLexer.h"
+#include "highlight/LineNumberMargin.h"
 #include "highlight/PlatformColors.h"
 
 #include "highlight/QsciHeaders.h"
@@ -17,6 +18,7 @@ void applyEditorSettings(QsciScintilla *editor, HtmlLexer *lexer, const EditorSe
     const QFont font = PlatformColors::resolveFont(s.fontName, s.fontSize);
     lexer->applyStyles(s, font);
     editor->setMarginsFont(font);
+    fitLineNumberMargin(editor); // the digits' width follows the font
 
     const StyleAttributes *base = s.style(0);
     const QColor paper = toQColor(base ? base->background : PlatformColor::fromRgb(255, 255, 255));

@@ -1,52 +1,81 @@
 #include "navigation/ScriptComponents.h"
 
+#include "navigation/AsciiCollation.h"
+
 #include <QCollator>
+#include <QMutex>
 #include <QLocale>
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-using Keywords = std::array<QStringView, 7>;
-
-const Keywords kHeadKeywords = {
-    QStringView(u"function "), QStringView(u"for "),  QStringView(u"if "),
-    QStringView(u"while "),    QStringView(u"with "), QStringView(u"switch "),
-    QStringView(u"sub "),
+// The keywords, each with its blank; a section lists them in its own order (indexes into this).
+constexpr std::array<std::u16string_view, 7> kKeywords = {
+    u"function ", u"for ", u"if ", u"while ", u"with ", u"switch ", u"sub ",
 };
-const Keywords kBodyKeywords = {
-    QStringView(u"function "), QStringView(u"for "),  QStringView(u"if "),
-    QStringView(u"sub "),      QStringView(u"while "), QStringView(u"with "),
-    QStringView(u"switch "),
-};
+using Order = std::array<int, 7>;
+constexpr Order kHeadOrder = {0, 1, 2, 3, 4, 5, 6};
+constexpr Order kBodyOrder = {0, 1, 2, 6, 3, 4, 5};
 
 // Only ASCII letters are lowered, so no other character can turn into a keyword letter.
-void lowerAscii(QStringView line, QString &out)
+constexpr char16_t lowerAscii(char16_t c)
 {
-    out.resize(line.size());
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char16_t c = line[i].unicode();
-        dst[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool keywordAt(QStringView line, qsizetype at, std::u16string_view keyword)
+{
+    if (line.size() - at < qsizetype(keyword.size()))
+        return false;
+    for (size_t k = 1; k < keyword.size(); ++k) {
+        if (lowerAscii(line[at + qsizetype(k)].unicode()) != keyword[k])
+            return false;
     }
+    return true;
+}
+
+// One pass over the line: bit k is set when keyword k occurs anywhere in it.
+unsigned keywordsIn(QStringView line)
+{
+    unsigned found = 0;
+    const auto test = [&](qsizetype at, int k) {
+        if (!(found & (1u << k)) && keywordAt(line, at, kKeywords[size_t(k)]))
+            found |= 1u << k;
+    };
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        switch (lowerAscii(line[at].unicode())) {
+        case u'f': test(at, 0); test(at, 1); break;
+        case u'i': test(at, 2); break;
+        case u'w': test(at, 3); test(at, 4); break;
+        case u's': test(at, 5); test(at, 6); break;
+        default: break;
+        }
+    }
+    return found;
 }
 
 QString caption(QStringView line, qsizetype closeParen)
 {
-    QString text;
-    text.reserve(closeParen + 1);
+    QString text(closeParen + 1, Qt::Uninitialized);
+    QChar *out = text.data();
     for (QChar c : line.first(closeParen + 1)) {
         if (c != u'\t')
-            text += c;
+            *out++ = c;
     }
+    text.truncate(out - text.constData());
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text[start].unicode() <= u' ')
         ++start;
     while (end > start && text[end - 1].unicode() <= u' ')
         --end;
-    return text.mid(start, end - start);
+    return start == 0 && end == text.size() ? text : text.mid(start, end - start);
 }
 
 QCollator captionCollator()
@@ -67,9 +96,8 @@ QString ScriptSectionName(int section)
 
 QList<ScriptComponent> ScanScriptSection(QStringView text, int section)
 {
-    const Keywords &keywords = section == HeadSection ? kHeadKeywords : kBodyKeywords;
+    const Order &order = section == HeadSection ? kHeadOrder : kBodyOrder;
     QList<ScriptComponent> found;
-    QString lowered;
     int index = 0;
     qsizetype pos = 0;
     while (pos <= text.size()) {
@@ -79,15 +107,12 @@ QList<ScriptComponent> ScanScriptSection(QStringView text, int section)
         const QStringView line = text.sliced(pos, end - pos);
         // Without a ")" no keyword can give an entry, so most lines skip the lowering.
         const qsizetype closeParen = line.indexOf(u')');
-        if (closeParen >= 0) {
-            lowerAscii(line, lowered);
-            QString shown;
-            for (QStringView keyword : keywords) {
-                if (!QStringView(lowered).contains(keyword))
-                    continue;
-                if (shown.isNull())
-                    shown = caption(line, closeParen);
-                found.append({shown, section, index});
+        const unsigned keywords = closeParen >= 0 ? keywordsIn(line) : 0;
+        if (keywords) {
+            const QString shown = caption(line, closeParen);
+            for (int k : order) {
+                if (keywords & (1u << k))
+                    found.append({shown, section, index});
             }
         }
         if (end >= text.size())
@@ -102,9 +127,47 @@ QList<ScriptComponent> ScanScriptComponents(const QString &head, const QString &
 {
     QList<ScriptComponent> all = ScanScriptSection(head, HeadSection);
     all.append(ScanScriptSection(body, BodySection));
+    // Most captions are plain ASCII: those compare through a table read from the collator once
+    // per locale, in the collator's own order; only the others need a collation each time.
     const QCollator collator = captionCollator();
-    std::stable_sort(all.begin(), all.end(), [&](const ScriptComponent &a, const ScriptComponent &b) {
-        return collator.compare(a.caption, b.caption) < 0;
+    static QMutex cacheLock;
+    static QString cachedLocale;
+    static std::optional<AsciiCollation> cached;
+    std::optional<AsciiCollation> ascii;
+    {
+        const QMutexLocker lock(&cacheLock);
+        if (!cached || cachedLocale != collator.locale().name()) {
+            cached.emplace(collator);
+            cachedLocale = collator.locale().name();
+        }
+        ascii = cached;
+    }
+    // An ASCII caption's key is built once; -1 marks a caption the collator itself compares.
+    std::string keyBytes;
+    keyBytes.reserve(size_t(all.size()) * 64);
+    std::vector<qsizetype> keyStart(size_t(all.size()) + 1, -1);
+    std::vector<bool> plain(size_t(all.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        plain[size_t(i)] = ascii->usable() && AsciiCollation::covers(all[i].caption);
+        keyStart[size_t(i)] = qsizetype(keyBytes.size());
+        if (plain[size_t(i)])
+            ascii->appendKey(all[i].caption, keyBytes);
+    }
+    keyStart.back() = qsizetype(keyBytes.size());
+    const auto key = [&](int i) {
+        return std::string_view(keyBytes).substr(size_t(keyStart[size_t(i)]),
+                                                 size_t(keyStart[size_t(i) + 1] - keyStart[size_t(i)]));
+    };
+    std::vector<int> order(size_t(all.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (plain[size_t(a)] && plain[size_t(b)])
+            return key(a) < key(b);
+        return collator.compare(all[a].caption, all[b].caption) < 0;
     });
-    return all;
+    QList<ScriptComponent> sorted;
+    sorted.reserve(all.size());
+    for (int i : order)
+        sorted.append(std::move(all[i]));
+    return sorted;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "document/EditorPane.h"
 #include "document/WordChars.h"
@@ -36,6 +37,10 @@ private Q_SLOTS:
         QTest::newRow("lone cr ends a line") << "b\r" << "b\r\n" << 2;
         QTest::newRow("lone lf") << "a\nb" << "a\r\nb" << 2;
         QTest::newRow("polish") << QStringLiteral("Żółw\r\nłódź") << QStringLiteral("Żółw\r\nłódź") << 2;
+        QTest::newRow("cr cr lf is two breaks") << "a\r\r\nb" << "a\r\n\r\nb" << 3;
+        QTest::newRow("lf cr is two breaks") << "a\n\rb" << "a\r\n\r\nb" << 3;
+        QTest::newRow("only breaks") << "\r\n\r\n" << "\r\n\r\n" << 3;
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600\r\nż") << QStringLiteral("\U0001F600\r\nż") << 2;
     }
     void textExchange()
     {
@@ -201,6 +206,106 @@ private Q_SLOTS:
         QCOMPARE(pane->caretLine(), 330000);
         QCOMPARE(pane->caretColumn(), 4);
         QCOMPARE(pane->selectionStartPos(), lastLineStart + 3);
+    }
+
+    // The accessibility support counts characters from the start of the text on every change;
+    // the pane answers that from its line index, and must give what a full count gives.
+    void characterCountsFromTheStartMatchAFullCount()
+    {
+        // Far beyond the first 64 KB, where the count comes from the line index.
+        const QString line = QStringLiteral("Żółw \U0001F600 x\r\n");
+        pane->setContractText(line.repeated(6000) + QStringLiteral("łódź\r\n\r\n\U0001F600\U0001F600"));
+        const long length = pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        QVERIFY(length > 64 * 1024);
+        const auto check = [&](long byte) {
+            // The pointer overload goes to the editor directly: the full count from the start.
+            const long full = pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul,
+                                                  reinterpret_cast<void *>(byte));
+            QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, byte), full);
+        };
+        for (long byte = length - 200; byte <= length; ++byte) // inside characters too
+            check(byte);
+        for (long byte = 64 * 1024; byte < 64 * 1024 + 40; ++byte)
+            check(byte);
+        pane->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 70000ul, "ąę\n");
+        check(length + 5);
+        check(length - 1000);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, length + 5),
+                 long(pane->text().toUcs4().size()));
+    }
+
+    void lineNumbersShowWhole_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("9") << 9;
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("100000") << 100000;
+    }
+    void lineNumbersShowWhole()
+    {
+        QFETCH(int, lines);
+        pane->setContractText(QStringLiteral("x\r\n").repeated(lines - 1) + QStringLiteral("x"));
+        QCOMPARE(pane->lineCount(), lines);
+        const QByteArray number = QByteArray::number(lines);
+        const long numberWidth = pane->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                                     static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
+                                                     number.constData());
+        constexpr int ScintillaNumberPadding = 3; // left of the number, inside the margin
+        QVERIFY2(pane->marginWidth(0) >= numberWidth + ScintillaNumberPadding,
+                 qPrintable(QStringLiteral("margin %1 px, number %2 px").arg(pane->marginWidth(0)).arg(numberWidth)));
+
+        // Typing lines widens it as needed; deleting them narrows it back to the short-text width.
+        const int shortWidth = [] {
+            EditorPane fresh;
+            fresh.setContractText(QStringLiteral("x"));
+            return fresh.marginWidth(0);
+        }();
+        pane->selectAll();
+        QTest::keyClick(pane, Qt::Key_Delete);
+        QCOMPARE(pane->marginWidth(0), shortWidth);
+        if (lines >= 1000)
+            QVERIFY(shortWidth < numberWidth + ScintillaNumberPadding);
+    }
+
+    // The pane without the focus shows its selection paler, the text in its own colours.
+    void selectionIsPalerWithoutFocus()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new EditorPane;
+        auto *second = new EditorPane;
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.resize(400, 400);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setContractText(QStringLiteral("a                    b"));
+        first->setSelectionRange(1, 20); // blanks only: the sample below is background
+        const auto selectionPixel = [first] {
+            const long byte = first->positionToByte(10);
+            const int x = int(first->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0ul, byte));
+            const int y = int(first->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, byte));
+            return first->viewport()->grab().toImage().pixelColor(x + 2, y + 3);
+        };
+        const QColor paper = first->viewport()->grab().toImage().pixelColor(first->viewport()->width() - 5, 3);
+
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        const QColor active = selectionPixel();
+        second->setFocus();
+        QTRY_VERIFY(second->hasFocus());
+        const QColor inactive = selectionPixel();
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QCOMPARE(selectionPixel(), active);
+
+        const auto distance = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        QVERIFY2(active != paper, qPrintable(active.name()));
+        QVERIFY2(inactive != active && inactive != paper, qPrintable(inactive.name()));
+        QVERIFY(distance(inactive, paper) < distance(active, paper));
     }
 };
 

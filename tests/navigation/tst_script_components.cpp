@@ -1,4 +1,8 @@
+#include <QCollator>
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 #include "navigation/ScriptComponents.h"
 
@@ -13,6 +17,19 @@ QStringList describe(const QList<ScriptComponent> &components)
     for (const ScriptComponent &c : components)
         out.append(u"%1|%2|%3"_s.arg(c.caption, ScriptSectionName(c.section)).arg(c.line));
     return out;
+}
+
+// The order the list has always had: both panes scanned, then one stable sort comparing each
+// pair of captions through the collator.
+QList<ScriptComponent> collatedOrder(const QString &head, const QString &body)
+{
+    QList<ScriptComponent> all = ScanScriptSection(head, HeadSection);
+    all.append(ScanScriptSection(body, BodySection));
+    const QCollator collator{QLocale()};
+    std::stable_sort(all.begin(), all.end(), [&](const ScriptComponent &a, const ScriptComponent &b) {
+        return collator.compare(a.caption, b.caption) < 0;
+    });
+    return all;
 }
 
 } // namespace
@@ -68,6 +85,42 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QStringList, expected);
         QCOMPARE(describe(ScanScriptComponents(head, body)), expected);
+    }
+
+    // Captions of plain ASCII are ordered without the collator; the result must be the
+    // collator's order all the same, next to captions with Polish letters, in any locale.
+    void sortMatchesTheCollator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("script");
+        QString mixed;
+        const QStringList names = {
+            u"a"_s, u"A"_s, u"b"_s, u"B"_s, u"ab"_s, u"Ab"_s, u"aB"_s, u"a b"_s, u"a_b"_s, u"a-b"_s,
+            u"a.b"_s, u"a1"_s, u"a10"_s, u"a2"_s, u"ą"_s, u"Ą"_s, u"ł"_s, u"z"_s, u"Ż"_s, u"ch"_s,
+            u"cz"_s, u"h"_s, u"aa"_s, u"å"_s, u"$x"_s, u"_x"_s, u"~x"_s, u"9x"_s, u"(x"_s, u"[x"_s,
+            u"\"x"_s, u"x'"_s, u"x@"_s, u"x{"_s, u"x|"_s, u"x^"_s, u"x`"_s, u"x="_s, u"x<"_s};
+        for (const QString &a : names)
+            for (const QString &b : {u"f"_s, u"F"_s, u"ó"_s, u"&"_s})
+                mixed += u"function "_s + a + b + u"()\r\nif ("_s + b + a + u")\r\n"_s;
+        for (const char *locale : {"pl_PL", "en_US", "cs_CZ", "da_DK", "de_DE"})
+            QTest::newRow(locale) << QString::fromLatin1(locale) << mixed;
+        QFile jquery(u"/usr/share/javascript/jquery/jquery.js"_s);
+        if (jquery.open(QIODevice::ReadOnly))
+            QTest::newRow("jquery.js") << u"pl_PL"_s << QString::fromUtf8(jquery.readAll());
+        else
+            qWarning("jquery.js not found (package libjs-jquery): the large real script is not compared");
+    }
+    void sortMatchesTheCollator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, script);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        const QList<ScriptComponent> sorted = ScanScriptComponents(script, script);
+        const QList<ScriptComponent> expected = collatedOrder(script, script);
+        QLocale::setDefault(saved);
+        QVERIFY(sorted.size() > 100);
+        QCOMPARE(describe(sorted), describe(expected));
     }
 
 };

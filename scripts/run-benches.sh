@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs every bench in the build folder, shows each one's own output, then all their
+# BENCH|row|ms|baseline|baseline ms|ratio|goal lines as one table.
+set -u
+build=${1:-build}
+lines=$(mktemp)
+trap 'rm -f "$lines"' EXIT
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+for bench in "$build"/bench/bench_*; do
+    [ -x "$bench" ] && [ -f "$bench" ] || continue
+    echo "== $(basename "$bench")"
+    "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
+done
+echo
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+grep '^BENCH|' "$lines" | awk -F'|' '
+    BEGIN { printf "%-52s %10s  %-46s %10s %7s  %s\n", "row", "ms", "baseline", "ms", "ratio", "goal" }
+    { printf "%-52s %10s  %-46s %10s %6sx  %s\n", $2, $3, $4, $5, $6, $7 }'
