@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "app/CommandCatalogue.h"
+#include "app/LazyIcon.h"
 
 CommandTable::CommandTable(QWidget *window, const CommandCatalogue &catalogue)
     : QObject(window)
@@ -27,7 +28,7 @@ CommandTable::CommandTable(QWidget *window, const CommandCatalogue &catalogue)
         a->setEnabled(!e.startsDisabled);
         a->setVisible(!e.hidden);
         if (!e.icon.isEmpty())
-            a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(e.icon)));
+            a->setIcon(LazyIcon::Named(e.icon));
         if (!e.shortcut.isEmpty()) {
             const QKeySequence keys(e.shortcut, QKeySequence::PortableText);
             if (e.shortcutShownOnly) {

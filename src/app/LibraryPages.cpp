@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/LazyIcon.h"
+
 namespace {
 const QString TreeHint = QStringLiteral(
     "Kliknij podwójnie aby zobaczyć wybrany skrypt w akcji\r\nlub przenieś skrypt do okna edytora aby go otworzyć!");
@@ -64,7 +66,7 @@ QToolButton *LibraryPages::pageButton(const QString &name, const QString &captio
     b->setStatusTip(hint);
     b->setAutoRaise(true);
     if (!icon.isEmpty())
-        b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+        b->setIcon(LazyIcon::Named(icon));
     b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     return b;
 }
@@ -131,11 +133,11 @@ LibraryPages::LibraryPages(QWidget *parent)
     libLayout->setContentsMargins(0, 0, 0, 0);
     libLayout->addWidget(m_splitter);
 
-    addTab(libraries, QIcon(QStringLiteral(":/icons/formularz.svg")), QStringLiteral("Biblioteki"));
+    addTab(libraries, LazyIcon::Named(QStringLiteral("formularz")), QStringLiteral("Biblioteki"));
     addTab(placeholderPage(QStringLiteral("TAB_Scripting"), QStringLiteral("Elementy języków"), this),
-           QIcon(QStringLiteral(":/icons/jskrypt.svg")), QStringLiteral("Elementy"));
+           LazyIcon::Named(QStringLiteral("jskrypt")), QStringLiteral("Elementy"));
     addTab(placeholderPage(QStringLiteral("TAB_Func"), QStringLiteral("Składniki skryptu"), this),
-           QIcon(QStringLiteral(":/icons/funkcja1.svg")), QStringLiteral("Nawigator"));
+           LazyIcon::Named(QStringLiteral("funkcja1")), QStringLiteral("Nawigator"));
     tabBar()->setTabToolTip(2, QStringLiteral("Szybki dostęp do składników bieżącego skryptu"));
 }
 
@@ -149,7 +151,7 @@ void LibraryPages::replacePage(int index, QWidget *page, const QString &caption,
     QWidget *old = widget(index);
     const bool current = currentIndex() == index;
     removeTab(index);
-    insertTab(index, page, QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)), caption);
+    insertTab(index, page, LazyIcon::Named(icon), caption);
     if (current)
         setCurrentIndex(index);
     delete old;

@@ -26,6 +26,7 @@
 #include "app/CommandCatalogue.h"
 #include "app/CommandTable.h"
 #include "app/LargeButton.h"
+#include "app/LazyIcon.h"
 #include "app/LibraryPages.h"
 #include "app/SplitKeeper.h"
 #include "app/StatusPanels.h"
@@ -223,8 +224,8 @@ void MainWindow::buildLayout()
 
     auto *previewPage = new QWidget(m_mainBook);
     previewPage->setObjectName(QStringLiteral("TAB_Preview"));
-    m_mainBook->addTab(editorPage, QIcon(QStringLiteral(":/icons/funkcja2.svg")), QStringLiteral("Edytor"));
-    m_mainBook->addTab(previewPage, QIcon(QStringLiteral(":/icons/podglad.svg")), QStringLiteral("Podgląd"));
+    m_mainBook->addTab(editorPage, LazyIcon::Named(QStringLiteral("funkcja2")), QStringLiteral("Edytor"));
+    m_mainBook->addTab(previewPage, LazyIcon::Named(QStringLiteral("podglad")), QStringLiteral("Podgląd"));
     m_mainBook->setTabVisible(1, false); // until the browser component exists
     connect(m_mainBook, &QTabWidget::currentChanged, this, &MainWindow::mainBookChanged);
 
