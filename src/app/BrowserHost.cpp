@@ -1,5 +1,6 @@
 #include "app/BrowserHost.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 
@@ -11,6 +12,10 @@ void PrepareWindow(QWidget *window)
     // could not be made (no OpenGL at all) the web view draws without it and nothing is needed.
     const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
     if (!shared || !shared->isValid())
+        return;
+    // The offscreen platform can make a context through a display it finds, but flushing an
+    // OpenGL window of its own crashes.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
     // Qt picks a window's surface from the widgets inside it when the window is created; an
     // OpenGL widget that never shows is enough.

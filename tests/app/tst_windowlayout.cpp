@@ -143,7 +143,9 @@ private Q_SLOTS:
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         const WId before = window->winId();
         const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
-        if (shared && shared->isValid()) // a display with OpenGL: the window has its surface from the start
+        // A display with OpenGL: the window has its surface from the start (not offscreen, which
+        // may find a display's OpenGL but cannot show an OpenGL window).
+        if (shared && shared->isValid() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             QCOMPARE(window->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
         auto *view = window->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
         QVERIFY(view);
