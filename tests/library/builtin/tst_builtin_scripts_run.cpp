@@ -123,7 +123,8 @@ QList<TextScript> textScripts()
                 u"EDT_Weekend"_s}),
          u"[document.body.innerText.trim()]"_s},
         {"last modified", 23, texts({u"EDT_AnimTekst"_s}),
-         u"[document.body.innerText.replace(document.lastModified, '').trim()]"_s},
+         // Without a server the page's date is the time of asking, which may have moved on.
+         u"[document.body.innerText.replace(/\\d\\d\\/\\d\\d\\/\\d{4} \\d\\d:\\d\\d:\\d\\d/, '').trim()]"_s},
         {"mail button", 25, texts(timeOfDayEdits),
          uR"((b => [b.value, [new Function('var parent = {location: {}}; ' + b.getAttribute('onclick') + '; return parent.location.href')(), 'mailto:' + V]])(document.forms[0].elements[0]))"_s},
         {"cool text", 30, texts({u"EDT_AnimTekst"_s}), u"[document.getElementById('napis').textContent]"_s},
