@@ -293,7 +293,7 @@ void TestBuiltinScriptsRun::runsWithoutErrors()
     QVERIFY(load(page, generated));
     // Timed effects are given their time, with room for a slow machine.
     QString shown = evaluate(page, probe).toString();
-    QDeadlineTimer deadline(waitMs * 10);
+    QDeadlineTimer deadline(qMax(waitMs * 10, 5000));
     while (!QRegularExpression(expected).match(shown).hasMatch() && !deadline.hasExpired()) {
         QTest::qWait(50);
         shown = evaluate(page, probe).toString();
