@@ -5,8 +5,9 @@
 
 namespace {
 
-// Busy cursors shown and not released; a pause lifts exactly these.
+// Busy cursors shown and not released, and how many of them a pause has lifted for now.
 int g_shown = 0;
+int g_lifted = 0;
 
 void showWait()
 {
@@ -35,19 +36,25 @@ void BusyCursor::release()
         return;
     m_shown = false;
     --g_shown;
-    QGuiApplication::restoreOverrideCursor();
+    // Released while a box is up: its cursor is off the stack already and stays off.
+    if (g_lifted > 0)
+        --g_lifted;
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 BusyCursor::Pause::Pause()
-    : m_lifted(g_shown)
+    : m_lifted(g_shown - g_lifted)
 {
     for (int i = 0; i < m_lifted; ++i)
         QGuiApplication::restoreOverrideCursor();
+    g_lifted += m_lifted;
 }
 
 BusyCursor::Pause::~Pause()
 {
-    // A busy cursor released meanwhile stays released.
-    for (int i = qMin(m_lifted, g_shown); i > 0; --i)
+    const int back = qMin(m_lifted, g_lifted);
+    for (int i = 0; i < back; ++i)
         showWait();
+    g_lifted -= back;
 }
