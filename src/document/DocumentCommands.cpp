@@ -5,6 +5,7 @@
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/ScriptFile.h"
+#include "platform/BusyCursor.h"
 #include "platform/DialogService.h"
 #include "platform/TextFile.h"
 
@@ -85,12 +86,15 @@ bool DocumentCommands::openFile(const QString &path)
     QString error;
     QString notice;
     ScriptFragments read;
+    BusyCursor busy;
     if (!ReadScriptFile(path, read, &error, &notice)) {
+        busy.release();
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
         return false;
     }
     m_fragments = read;
     putIntoPanes(m_fragments);
+    busy.release();
     if (!notice.isEmpty())
         ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), notice);
     return true;
@@ -98,19 +102,21 @@ bool DocumentCommands::openFile(const QString &path)
 
 void DocumentCommands::saveAs()
 {
-    const ScriptFragments current{m_panes.head()->contractText(), m_panes.body()->contractText()};
     DialogService::FileRequest request;
     request.title = QStringLiteral("Zapisz skrypt jako");
     request.filter = SaveFilter;
     request.folder = m_openFolder;
     request.proposedName = QStringLiteral("script.js");
     if (const std::optional<QString> path = DialogService::instance().saveFile(request)) {
+        BusyCursor busy;
+        const ScriptFragments current{m_panes.head()->contractText(), m_panes.body()->contractText()};
         QString error;
         // The user picked this name: a link there is written through to its target.
         if (WriteScriptFile(*path, current, &error, FileWriter::Links::Follow)) {
             m_panes.head()->setUnchanged();
             m_panes.body()->setUnchanged();
         } else {
+            busy.release();
             ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
         }
     }
@@ -124,6 +130,7 @@ bool DocumentCommands::replaceByLibraryScript(
     if (Confirm(DiscardCaption, QStringLiteral("Bieżący skrypt zostanie usunięty, kontynuować ?"))
         != DialogService::Answer::Yes)
         return false;
+    BusyCursor busy;
     emptyPanes();
     const std::optional<ScriptFragments> generated = generate();
     if (!generated)

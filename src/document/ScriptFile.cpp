@@ -19,42 +19,80 @@ qsizetype afterMarkerLine(const QString &text, qsizetype marker)
     return from;
 }
 
-// Everything after a marker line except the text's last character (the LF of its final CR LF).
-// Takes the text over: cutting a string's front and back costs nothing in Qt 6.
-QString takeAfterMarkerLine(QString text, qsizetype marker)
+// The first HEAD and the first BODY marker, found in one pass: both start with the same words.
+struct Markers
 {
-    const qsizetype from = afterMarkerLine(text, marker);
-    if (text.size() - from - 1 <= 0)
-        return {};
-    text.chop(1);
-    text.remove(0, from);
-    if (from > text.size())
-        text.squeeze(); // do not hold a large head's memory for a small body
-    return text;
+    qsizetype head = -1;
+    qsizetype body = -1;
+};
+
+Markers findMarkers(QStringView text)
+{
+    static constexpr QLatin1String Common("<!-- fragment do sekcji ");
+    Q_ASSERT(HeadMarker.startsWith(Common) && BodyMarker.startsWith(Common));
+    Markers m;
+    for (qsizetype at = text.indexOf(Common); at >= 0; at = text.indexOf(Common, at + Common.size())) {
+        const QStringView rest = text.sliced(at);
+        if (m.head < 0 && rest.startsWith(HeadMarker))
+            m.head = at;
+        else if (m.body < 0 && rest.startsWith(BodyMarker))
+            m.body = at;
+        if (m.head >= 0 && m.body >= 0)
+            break;
+    }
+    return m;
+}
+
+// The characters [from, from + count) of a text this parse holds alone, sharing its buffer instead
+// of copying it; a later change to either string copies as usual. The character after the part
+// becomes the terminator QString keeps after its characters, so a part must be followed by
+// characters no other part holds (a marker line, or the text's final LF).
+QString sharedPart(const QString &owned, qsizetype from, qsizetype count)
+{
+    QString part = owned;
+    QString::DataPointer &d = part.data_ptr();
+    d.ptr += from;
+    d.size = count;
+    d.ptr[count] = u'\0';
+    return part;
 }
 
 ScriptFragments parse(QString text)
 {
-    const qsizetype head = text.indexOf(HeadMarker);
-    const qsizetype body = text.indexOf(BodyMarker);
+    const Markers m = findMarkers(text);
+    const bool owned = text.isDetached();
+
+    // A part of at least a quarter of the text shares it, so one left alone later never holds more
+    // than four times its own size; a smaller part is copied.
+    const auto part = [&text, owned](qsizetype from, qsizetype count) {
+        if (count <= 0)
+            return QString();
+        if (owned && 4 * count >= text.size())
+            return sharedPart(text, from, count);
+        return text.mid(from, count);
+    };
+    // After a marker line everything but the text's last character (the LF of its final CR LF).
+    const auto restAfter = [&](qsizetype marker) {
+        const qsizetype from = afterMarkerLine(text, marker);
+        return part(from, text.size() - from - 1);
+    };
 
     ScriptFragments f;
-    if (head < 0 && body < 0) {
+    if (m.head < 0 && m.body < 0) {
         f.body = std::move(text);
-    } else if (body < 0) {
+    } else if (m.body < 0) {
         // Only the HEAD marker: its text is the head, so nothing of an earlier script survives.
-        f.head = takeAfterMarkerLine(std::move(text), head);
+        f.head = restAfter(m.head);
     } else {
-        if (head >= 0) {
-            const qsizetype from = afterMarkerLine(text, head);
+        if (m.head >= 0) {
+            const qsizetype from = afterMarkerLine(text, m.head);
             // The writer puts one CR LF between the head and the BODY marker line: it is not the head's.
-            qsizetype count = body - from;
-            if (count >= 2 && text.at(body - 2) == u'\r' && text.at(body - 1) == u'\n')
+            qsizetype count = m.body - from;
+            if (count >= 2 && text.at(m.body - 2) == u'\r' && text.at(m.body - 1) == u'\n')
                 count -= 2;
-            if (count > 0)
-                f.head = text.mid(from, count);
+            f.head = part(from, count);
         }
-        f.body = takeAfterMarkerLine(std::move(text), body);
+        f.body = restAfter(m.body);
     }
     return f;
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include "platform/BusyCursor.h"
 #include "platform/NameDialog.h"
 
 namespace {
@@ -19,6 +20,7 @@ class ModalDialogService final : public DialogService
 public:
     void showNotice(Icon icon, const QString &caption, const QString &text) override
     {
+        const BusyCursor::Pause pause;
         QMessageBox box(g_parent);
         box.setIcon(icon == Icon::Information ? QMessageBox::Information
                     : icon == Icon::Warning   ? QMessageBox::Warning
@@ -31,6 +33,7 @@ public:
 
     Answer confirm(const QString &caption, const QString &text) override
     {
+        const BusyCursor::Pause pause;
         QMessageBox box(g_parent);
         box.setIcon(QMessageBox::Question);
         box.setWindowTitle(caption);
@@ -53,6 +56,7 @@ public:
     std::optional<QString> promptName(const QString &caption, const QString &label,
                                       const QString &text) override
     {
+        const BusyCursor::Pause pause;
         NameDialog dialog(g_parent);
         dialog.setup(caption, label, text);
         if (dialog.exec() != QDialog::Accepted)
@@ -62,6 +66,7 @@ public:
 
     std::optional<QString> openFile(const FileRequest &request) override
     {
+        const BusyCursor::Pause pause;
         QFileDialog dialog(g_parent, request.title, request.folder, QtFileFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -72,6 +77,7 @@ public:
 
     std::optional<QString> saveFile(const FileRequest &request) override
     {
+        const BusyCursor::Pause pause;
         QFileDialog dialog(g_parent, request.title, request.folder, QtFileFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -87,6 +93,7 @@ public:
 
     std::optional<QColor> chooseColor(const QColor &initial) override
     {
+        const BusyCursor::Pause pause;
         const QColor color = QColorDialog::getColor(initial, g_parent);
         if (!color.isValid())
             return std::nullopt;

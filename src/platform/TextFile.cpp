@@ -6,12 +6,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 constexpr char16_t Cr = u'\r';
 constexpr char16_t Lf = u'\n';
 
+// Flags the 16-bit lanes of a word that hold the given character (exact whenever any lane does).
+constexpr quint64 LaneOnes = 0x0001000100010001ULL;
+constexpr quint64 LaneHighs = 0x8000800080008000ULL;
+
+quint64 lanesEqual(quint64 word, char16_t c)
+{
+    const quint64 x = word ^ (LaneOnes * c);
+    return (x - LaneOnes) & ~x & LaneHighs;
+}
+
 // True when every line already ends with CR LF, so the text can be shared instead of copied.
+// Looks at four characters at a time and only inspects a group that holds a CR or an LF.
 bool isJoinedCrLf(const QString &raw)
 {
     const qsizetype n = raw.size();
@@ -19,14 +32,26 @@ bool isJoinedCrLf(const QString &raw)
         return true;
     if (n < 2 || raw.at(n - 2) != Cr || raw.at(n - 1) != Lf)
         return false;
-    const QChar *d = raw.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == Cr) {
-            if (i + 1 >= n || d[i + 1] != Lf)
+    const char16_t *d = reinterpret_cast<const char16_t *>(raw.constData());
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 4 <= n) {
+            quint64 word;
+            std::memcpy(&word, d + i, sizeof word);
+            if (!(lanesEqual(word, Cr) | lanesEqual(word, Lf))) {
+                i += 4;
+                continue;
+            }
+        }
+        const qsizetype groupEnd = qMin(i + 4, n);
+        for (; i < groupEnd; ++i) {
+            if (d[i] == Cr) {
+                if (i + 1 >= n || d[i + 1] != Lf)
+                    return false;
+                ++i; // the LF may start the next group: i then points past it
+            } else if (d[i] == Lf) {
                 return false;
-            ++i;
-        } else if (d[i] == Lf) {
-            return false;
+            }
         }
     }
     return true;

@@ -16,6 +16,7 @@
 #include "preview/PreviewPane.h"
 #include "preview/ProcBrowserRemote.h"
 #include "preview/WwwDde.h"
+#include "platform/BusyCursor.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ void PreviewCommands::POP_PodgladClick()
         openInDefaultBrowser(m_sources.panes());
         return;
     }
+    // Its messages lift the busy cursor while they are up.
+    BusyCursor busy;
     showPreviewPage();
     showInPane(m_sources.panes(), refusalText(), true);
 }

@@ -25,6 +25,7 @@
 #include "support/ScriptedDialogs.h"
 
 using Answer = DialogService::Answer;
+using namespace Qt::StringLiterals;
 
 class TestMainWindow : public QObject
 {
@@ -265,6 +266,35 @@ private Q_SLOTS:
         QCOMPARE(dialogs->asked.last().caption, QStringLiteral("Błąd!"));
         QVERIFY(dialogs->asked.last().text.contains(QStringLiteral("x.js")));
         QVERIFY(body()->isChanged());
+    }
+
+    // Reading and writing show the wait cursor, but never over a message and never after the work.
+    void busyCursorNeverOutlivesTheWork_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("notices");
+
+        QTest::newRow("open a missing file") << u"MMNU_F_Open"_s << u"missing.js"_s << QByteArray() << 1;
+        QTest::newRow("open a file cut at a NUL") << u"MMNU_F_Open"_s << u"nul.js"_s << QByteArray("a\0b", 3) << 1;
+        QTest::newRow("open a good file") << u"MMNU_F_Open"_s << u"good.js"_s << QByteArray("b") << 0;
+        QTest::newRow("save into a missing folder") << u"MMNU_F_SaveAs"_s << u"no/such/x.js"_s << QByteArray() << 1;
+        QTest::newRow("save") << u"MMNU_F_SaveAs"_s << u"saved.js"_s << QByteArray() << 0;
+    }
+    void busyCursorNeverOutlivesTheWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, notices);
+        const QString path = bytes.isEmpty() ? dir.filePath(file) : writeFile(file, bytes);
+        dialogs->fileAnswers.enqueue(path);
+        window->commands().action(command)->trigger();
+        QCOMPARE(dialogs->count(u"notice"_s), notices);
+        for (const ScriptedDialogs::Asked &box : std::as_const(dialogs->asked))
+            QVERIFY2(!box.busyCursor, qPrintable(box.caption));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void previewPageGreysOutEditingMenus()

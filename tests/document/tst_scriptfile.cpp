@@ -25,6 +25,8 @@ private Q_SLOTS:
     void writeThenRead();
     void readsFixtures_data();
     void readsFixtures();
+    void fragmentsStandAlone_data();
+    void fragmentsStandAlone();
     void unreadableFileKeepsThePair();
 };
 
@@ -57,6 +59,9 @@ void TestScriptFile::parse_data()
         << u"x "_s << u"\r\n"_s + B + u"\r\nb\r"_s;
     QTest::newRow("markers not at line start")
         << u"// "_s + H + u"\r\nh\r\n// "_s + B + u"\r\nb"_s << u"h\r\n// "_s << u"b\r"_s;
+    QTest::newRow("other comment with the markers' first words")
+        << u"<!-- fragment do sekcji FOO -->\r\n<!-- fragment do sekcji "_s + H + u"\r\nh\r\n"_s + B + u"\r\nb"_s
+        << u"h"_s << u"b\r"_s;
     QTest::newRow("marker case matters") << H.toUpper() + u"\r\nh"_s << QString() << H.toUpper() + u"\r\nh\r\n"_s;
     QTest::newRow("only HEAD marker") << H + u"\r\nh1\nh2"_s << u"h1\r\nh2\r"_s << QString();
     QTest::newRow("only HEAD marker, nothing after") << H << QString() << QString();
@@ -124,6 +129,46 @@ void TestScriptFile::writeThenRead()
     QString expectedBody = body.endsWith(u"\r\n"_s) ? body : body + u"\r\n"_s;
     expectedBody.chop(1);
     QCOMPARE(f.body, expectedBody);
+}
+
+void TestScriptFile::fragmentsStandAlone_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("body");
+
+    const QString many = u"x = 1;\r\n"_s.repeated(1000);
+    QTest::newRow("both large") << many << many;
+    QTest::newRow("large head, small body") << many << u"b"_s;
+    QTest::newRow("small head, large body") << u"h"_s << many;
+}
+
+// Large fragments are read without copying them out of the file's text: each must still behave as
+// a string of its own, ended where it ends, and changing one must leave the other alone.
+void TestScriptFile::fragmentsStandAlone()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, body);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.js"_s);
+    QVERIFY(WriteScriptFile(path, {head, body}));
+    const QString expectedBody = body.chopped(1);
+
+    for (const ScriptFragments &read : {ParseScriptFileText(BuildScriptFileText(head, body).replace(u"\r\n"_s, u"\n"_s)),
+                                        [&] { ScriptFragments f; ReadScriptFile(path, f); return f; }()}) {
+        ScriptFragments f = read;
+        QCOMPARE(f.head, head);
+        QCOMPARE(f.body, body == u"b"_s ? u"b\r"_s : expectedBody);
+        QCOMPARE(f.head.utf16()[f.head.size()], u'\0');
+        QCOMPARE(f.body.utf16()[f.body.size()], u'\0');
+        const QString bodyBefore = f.body;
+        f.head.append(u"// more"_s);
+        f.head[0] = u'Y';
+        QCOMPARE(f.body, bodyBefore);
+        f.body.prepend(u"// first"_s);
+        f.body[f.body.size() - 1] = u'Z';
+        QCOMPARE(read.head, head);
+        QCOMPARE(read.body, bodyBefore);
+    }
 }
 
 void TestScriptFile::readsFixtures_data()

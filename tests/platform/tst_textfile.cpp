@@ -50,6 +50,14 @@ void TestTextFile::joinLines_data()
     QTest::newRow("cr before crlf") << u"a\r\r\nb"_s << u"a\r\n\r\nb\r\n"_s;
     QTest::newRow("blank lines") << u"\n\n"_s << u"\r\n\r\n"_s;
     QTest::newRow("crlf inside, missing at end") << u"a\r\nb"_s << u"a\r\nb\r\n"_s;
+    // Line ends are looked for four characters at a time: ends across and at the edges of a group.
+    QTest::newRow("crlf across a group") << u"abc\r\ndefg\r\n"_s << u"abc\r\ndefg\r\n"_s;
+    QTest::newRow("lone cr last in a group") << u"abc\rdefg\r\n"_s << u"abc\r\ndefg\r\n"_s;
+    QTest::newRow("lone lf first in a group") << u"abcd\nefg\r\n"_s << u"abcd\r\nefg\r\n"_s;
+    QTest::newRow("lone lf in a group after crlf") << u"ab\r\n\nfgh\r\n"_s << u"ab\r\n\r\nfgh\r\n"_s;
+    QTest::newRow("lone cr in the short tail") << u"abcdefgh\rx\r\n"_s << u"abcdefgh\r\nx\r\n"_s;
+    QTest::newRow("characters with a zero low byte")
+        << u"\u0A0D\u0D0A\u0A00\u0D00\r\n"_s << u"\u0A0D\u0D0A\u0A00\u0D00\r\n"_s;
 }
 
 void TestTextFile::joinLines()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -16,6 +17,7 @@ public:
         QString caption;  // or the dialog title
         QString text;     // or the filter / label
         Icon icon = Icon::Information;
+        bool busyCursor = QGuiApplication::overrideCursor() != nullptr; // shown over the box
     };
 
     ScriptedDialogs() { DialogService::install(this); }

@@ -14,6 +14,7 @@
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "platform/AppFolders.h"
+#include "platform/BusyCursor.h"
 #include "platform/TextFile.h"
 
 UserLibraryPanel *InstallUserLibrary(MainWindow &window)
@@ -48,6 +49,7 @@ UserLibraryPanel *InstallUserLibrary(MainWindow &window)
     QObject::connect(panel, &UserLibraryPanel::appendScriptRequested, &window, [panel, &panes](const QString &path) {
         if (!panes.hasPanes())
             return;
+        BusyCursor busy;
         const std::optional<ScriptFragments> script = panel->readScript(path);
         if (!script)
             return;
@@ -64,6 +66,8 @@ UserLibraryPanel *InstallUserLibrary(MainWindow &window)
     const auto save = [panel, &panes](QAction *) {
         if (!panes.hasPanes())
             return;
+        // The save's questions and messages lift the busy cursor while they are up.
+        BusyCursor busy;
         if (panel->saveScript({panes.head()->contractText(), panes.body()->contractText()})) {
             panes.head()->setUnchanged();
             panes.body()->setUnchanged();
