@@ -9,6 +9,14 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 for bench in "$build"/bench/bench_*; do
     [ -x "$bench" ] && [ -f "$bench" ] || continue
     echo "== $(basename "$bench")"
+    case $(basename "$bench") in
+        # These start fresh processes and measure the window on a real display when there is one.
+        bench_startup|bench_first_preview)
+            if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+                env -u QT_QPA_PLATFORM "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
+                continue
+            fi ;;
+    esac
     "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
 done
 echo
