@@ -18,3 +18,7 @@ struct UserLibraryIo {
     std::function<bool(const QString &path, ScriptFragments &out, QString *error, QString *notice)> readScript;
     std::function<bool(const QString &path, const ScriptFragments &script, QString *error)> writeScript;
 };
+
+// The program's own readers and writers: the shared text-file and script-file functions, which
+// refuse to write through a link planted in the library folder.
+UserLibraryIo FileLibraryIo();

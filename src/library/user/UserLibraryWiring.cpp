@@ -10,28 +10,14 @@
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
-#include "document/ScriptFile.h"
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "platform/AppFolders.h"
 #include "platform/BusyCursor.h"
-#include "platform/TextFile.h"
 
 UserLibraryPanel *InstallUserLibrary(MainWindow &window)
 {
-    UserLibraryIo io;
-    io.readText = [](const QString &path, QString &text, QString *error, QString *notice) {
-        return ReadTextFile(path, text, error, notice);
-    };
-    io.writeText = [](const QString &path, const QString &text, QString *error) {
-        return WriteTextFile(path, text, error);
-    };
-    io.readScript = [](const QString &path, ScriptFragments &out, QString *error, QString *notice) {
-        return ReadScriptFile(path, out, error, notice);
-    };
-    io.writeScript = [](const QString &path, const ScriptFragments &script, QString *error) {
-        return WriteScriptFile(path, script, error);
-    };
+    const UserLibraryIo io = FileLibraryIo();
 
     auto *panel = new UserLibraryPanel(AppFolders::libraryFolder(), io, window.libraryPages());
     window.libraryPages()->setUserPanel(panel);

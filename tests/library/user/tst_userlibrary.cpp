@@ -9,8 +9,6 @@
 #include "library/user/UserLibrary.h"
 #include "library/user/UserScriptNames.h"
 #include "library/user/UserTreeFile.h"
-#include "document/ScriptFile.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -471,29 +469,6 @@ void TestUserLibrary::readScriptIgnoresCase()
                                           "skryptu jest uszkodzony lub nie istnieje!"_qs});
 }
 
-namespace {
-
-// The program's own readers and writers, for what concerns the real files.
-UserLibraryIo ProgramIo()
-{
-    UserLibraryIo io;
-    io.readText = [](const QString &path, QString &text, QString *error, QString *notice) {
-        return ReadTextFile(path, text, error, notice);
-    };
-    io.writeText = [](const QString &path, const QString &text, QString *error) {
-        return WriteTextFile(path, text, error);
-    };
-    io.readScript = [](const QString &path, ScriptFragments &out, QString *error, QString *notice) {
-        return ReadScriptFile(path, out, error, notice);
-    };
-    io.writeScript = [](const QString &path, const ScriptFragments &script, QString *error) {
-        return WriteScriptFile(path, script, error);
-    };
-    return io;
-}
-
-} // namespace
-
 void TestUserLibrary::twoCopiesEachAddANode()
 {
     makeLibrary({u"A"_qs, u">stary"_qs, u"B"_qs});
@@ -553,7 +528,7 @@ void TestUserLibrary::nulInTreeFileIsDamage()
     const QByteArray bytes("A\r\n x\r\n\0B\r\n", 11);
     file.write(bytes);
     file.close();
-    UserLibrary library(m_folder, ProgramIo());
+    UserLibrary library(m_folder, FileLibraryIo());
     library.build(m_dialogs);
     QCOMPARE(TreeOutline(library.tree()), (QStringList{u"A"_qs, u">x"_qs}));
     QCOMPARE(m_dialogs.asked.size(), 1);
@@ -572,7 +547,7 @@ void TestUserLibrary::nulInScriptIsNoticed()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("<!-- fragment do sekcji BODY -->\r\nb\0reszta", 42));
     file.close();
-    UserLibrary library(m_folder, ProgramIo());
+    UserLibrary library(m_folder, FileLibraryIo());
     library.build(m_dialogs);
     QCOMPARE(library.readScript(library.scriptFilePath(UserTreePath{0, 0}), m_dialogs),
              (ScriptFragments{QString(), u"b\r"_qs}));
@@ -587,7 +562,7 @@ void TestUserLibrary::plantedLinkInFolderRefused()
     const QString outside = m_dir->path() + u"/poza.txt"_qs;
     put(u"../poza.txt"_qs, u"cudzy"_qs);
     QVERIFY(QFile::link(outside, path(u"evil.js"_qs)));
-    UserLibrary library(m_folder, ProgramIo());
+    UserLibrary library(m_folder, FileLibraryIo());
     library.build(m_dialogs);
     m_dialogs.names.enqueue(u"evil"_qs);
     const UserLibrary::SaveOutcome outcome = library.saveScript(UserTreePath{0}, kFragments, m_dialogs);
