@@ -2,6 +2,8 @@
 // process (start-up, the browser engine's first page) can be measured again and again.
 #pragma once
 
+#include "BenchRun.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,19 +11,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <unistd.h>
 #include <vector>
 
 namespace ChildRuns {
-
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
 
 // A private settings, data and runtime folder per run; the display the bench was given, else
 // the offscreen platform.
@@ -100,10 +96,17 @@ inline void afterFirstPaint(QWidget *window, std::function<void()> then)
     _exit(0);
 }
 
-inline void printBench(const char *row, double ms, const char *baseline, double baseMs, const char *goal)
+// One child's time as an interleaved round's result; a child that failed ends the bench.
+inline std::function<double()> timed(std::function<double()> childMs, const char *what)
 {
-    std::printf("BENCH|%s|%.1f|%s|%.1f|%.2f|%s\n", row, ms, baseline, baseMs, ms / baseMs, goal);
-    std::fflush(stdout);
+    return [childMs = std::move(childMs), what] {
+        const double ms = childMs();
+        if (ms < 0) {
+            std::fprintf(stderr, "%s run failed\n", what);
+            std::exit(1);
+        }
+        return ms;
+    };
 }
 
 } // namespace ChildRuns

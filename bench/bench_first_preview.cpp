@@ -94,24 +94,13 @@ int main(int argc, char **argv)
     const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     const QStringList directEnv = display ? QStringList{QStringLiteral("QT_WIDGETS_RHI=1")} : QStringList{};
     ChildRuns::runChild(self, QStringLiteral("direct"), directEnv); // disk cache, not counted
-    std::vector<double> direct, program;
-    for (int round = 0; round < 9; ++round) {
-        const bool directFirst = round % 2 == 0;
-        for (int i = 0; i < 2; ++i) {
-            const bool isDirect = (i == 0) == directFirst;
-            const double ms = isDirect ? ChildRuns::runChild(self, QStringLiteral("direct"), directEnv).reportedMs
-                                       : ChildRuns::runChild(self, QStringLiteral("program")).reportedMs;
-            if (ms < 0) {
-                std::fprintf(stderr, "first preview: a %s run failed\n", isDirect ? "direct" : "program");
-                return 1;
-            }
-            (isDirect ? direct : program).push_back(ms);
-        }
-    }
-    const double ours = ChildRuns::median(program), base = ChildRuns::median(direct);
-    std::printf("first preview of a 1 MB script (median of %zu fresh processes): F11 %.1f ms, "
+    const bench::Pair p = bench::interleaved(
+        9, ChildRuns::timed([&] { return ChildRuns::runChild(self, QStringLiteral("program")).reportedMs; }, "first preview: a program"),
+        ChildRuns::timed([&] { return ChildRuns::runChild(self, QStringLiteral("direct"), directEnv).reportedMs; },
+                         "first preview: a direct"));
+    std::printf("first preview of a 1 MB script (median of 9 fresh processes): F11 %.1f ms, "
                 "direct first load %.1f ms, ratio %.2f (goal <= 1.3)\n",
-                program.size(), ours, base, ours / base);
-    ChildRuns::printBench("first F11 of a 1 MB script", ours, "first direct load of the page", base, "<=1.3");
+                p.ms, p.baselineMs, p.ratio());
+    bench::report("first F11 of a 1 MB script", p, "first direct load of the page", "<=1.3");
     return 0;
 }

@@ -44,22 +44,11 @@ int main(int argc, char **argv)
     // One start of each to fill the disk cache, not counted.
     ChildRuns::runChild(self, QStringLiteral("bare"));
     ChildRuns::runChild(self, QStringLiteral("program"));
-    std::vector<double> bare, program;
-    for (int round = 0; round < 15; ++round) {
-        const bool bareFirst = round % 2 == 0;
-        for (int i = 0; i < 2; ++i) {
-            const bool isBare = (i == 0) == bareFirst;
-            const double ms = ChildRuns::runChild(self, isBare ? QStringLiteral("bare") : QStringLiteral("program")).wallMs;
-            if (ms < 0) {
-                std::fprintf(stderr, "start-up: a %s start failed\n", isBare ? "bare" : "program");
-                return 1;
-            }
-            (isBare ? bare : program).push_back(ms);
-        }
-    }
-    const double ours = ChildRuns::median(program), base = ChildRuns::median(bare);
-    std::printf("start-up to first paint (median of %zu): program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.2)\n",
-                program.size(), ours, base, ours / base);
-    ChildRuns::printBench("start-up to first paint", ours, "bare window linked with QtWebEngine", base, "<=1.2");
+    const bench::Pair p = bench::interleaved(
+        15, ChildRuns::timed([&] { return ChildRuns::runChild(self, QStringLiteral("program")).wallMs; }, "start-up: a program"),
+        ChildRuns::timed([&] { return ChildRuns::runChild(self, QStringLiteral("bare")).wallMs; }, "start-up: a bare"));
+    std::printf("start-up to first paint (median of 15): program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.2)\n",
+                p.ms, p.baselineMs, p.ratio());
+    bench::report("start-up to first paint", p, "bare window linked with QtWebEngine", "<=1.2");
     return 0;
 }
