@@ -136,10 +136,12 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
     }
     if (!m_console && m_pane)
         m_console = PreviewConsole::install(*m_pane, m_window);
-    if (m_console)
-        m_console->startRun(script, path, fromPanes);
     if (m_pane)
         m_pane->navigate(path);
+    // The check runs while the engine loads the page; the page's messages come in later turns of
+    // the event loop, after the check's warnings.
+    if (m_console)
+        m_console->startRun(script, path, fromPanes);
 }
 
 void PreviewCommands::POP_PodgladClick()
