@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_startFolder = QDir::currentPath();
     setObjectName(QStringLiteral("KT_Quillet_MF"));
     setWindowTitle(AppInfo::title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/notarion.svg")));
+    setWindowIcon(LazyIcon::Named(QStringLiteral("notarion")));
     DialogService::setParentWindow(this);
     if (PreviewPane::engineInstalled())
         BrowserHost::PrepareWindow(this);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "app/LazyIcon.h"
+
 PageBar::PageBar(const QString &caption, QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
@@ -35,7 +37,7 @@ QToolButton *PageBar::addGlyphButton(const QString &objectName, const QString &g
     QToolButton *button = addButton(objectName, text, hint);
     const QString path = QStringLiteral(":/icons/%1.svg").arg(glyph);
     if (QFile::exists(path)) {
-        button->setIcon(QIcon(path));
+        button->setIcon(LazyIcon::FromFile(path));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     } else {
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);

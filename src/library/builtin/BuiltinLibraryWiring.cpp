@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "app/CommandTable.h"
+#include "app/LazyIcon.h"
 #include "app/LibraryPages.h"
 #include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
@@ -63,7 +64,7 @@ void InstallBuiltinLibrary(MainWindow &window)
 {
     QTreeWidget *tree = window.libraryPages()->builtInTree();
     auto *notebook = window.findChild<ParameterNotebook *>(QStringLiteral("NoteBook"));
-    const QIcon scriptImage(QStringLiteral(":/icons/jskrypt.svg"));
+    const QIcon scriptImage = LazyIcon::Named(QStringLiteral("jskrypt"));
     for (const CatalogueEntry &entry : Catalogue::entries()) {
         auto *item = new QTreeWidgetItem(tree, {entry.title});
         item->setIcon(0, scriptImage);

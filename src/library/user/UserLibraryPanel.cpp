@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QHBoxLayout>
 
+#include "app/LazyIcon.h"
 #include "app/LibraryPages.h"
 #include <QLabel>
 #include <QMimeData>
@@ -72,7 +73,7 @@ QToolButton *AddButton(QHBoxLayout *bar, const char *name, const QString &icon, 
     button->setToolTip(hint);
     button->setStatusTip(hint);
     button->setText(text);
-    button->setIcon(QIcon(icon));
+    button->setIcon(LazyIcon::FromFile(icon));
     button->setToolButtonStyle(style);
     bar->addWidget(button);
     return button;
