@@ -1,11 +1,14 @@
 // Start-up to the main window's first paint, against a bare window of a program linked with the
 // same libraries (the browser engine included). Each start is a fresh process; the two kinds
-// alternate, and each side's median of 15 is compared.
+// alternate, and each side's median of 15 is compared. A second row compares against a bare
+// window made like the main window (maximized, with the OpenGL surface the web view needs), to
+// tell the program's own work from what such a window costs by itself.
 #include "ChildProcessRuns.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "app/BrowserHost.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 
@@ -17,6 +20,18 @@ int bareChild(int argc, char **argv)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(730, 563);
+    window.show();
+    ChildRuns::afterFirstPaint(&window, [] { ChildRuns::finish(); });
+    return app.exec();
+}
+
+int bareLikeChild(int argc, char **argv)
+{
+    Startup::PrepareProcess();
+    QApplication app(argc, argv);
+    QWidget window;
+    BrowserHost::PrepareWindow(&window);
+    window.setWindowState(Qt::WindowMaximized);
     window.show();
     ChildRuns::afterFirstPaint(&window, [] { ChildRuns::finish(); });
     return app.exec();
@@ -36,19 +51,29 @@ int programChild(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
-        return qstrcmp(argv[2], "bare") == 0 ? bareChild(argc, argv) : programChild(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--child") == 0) {
+        if (qstrcmp(argv[2], "bare") == 0)
+            return bareChild(argc, argv);
+        if (qstrcmp(argv[2], "bare-like") == 0)
+            return bareLikeChild(argc, argv);
+        return programChild(argc, argv);
+    }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
+    const auto start = [&](const char *role) {
+        return ChildRuns::timed([&self, role] { return ChildRuns::runChild(self, QLatin1String(role)).wallMs; },
+                                role);
+    };
     // One start of each to fill the disk cache, not counted.
-    ChildRuns::runChild(self, QStringLiteral("bare"));
-    ChildRuns::runChild(self, QStringLiteral("program"));
-    const bench::Pair p = bench::interleaved(
-        15, ChildRuns::timed([&] { return ChildRuns::runChild(self, QStringLiteral("program")).wallMs; }, "start-up: a program"),
-        ChildRuns::timed([&] { return ChildRuns::runChild(self, QStringLiteral("bare")).wallMs; }, "start-up: a bare"));
+    for (const char *role : {"bare", "bare-like", "program"})
+        ChildRuns::runChild(self, QLatin1String(role));
+    const bench::Pair p = bench::interleaved(15, start("program"), start("bare"));
     std::printf("start-up to first paint (median of 15): program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.2)\n",
                 p.ms, p.baselineMs, p.ratio());
     bench::report("start-up to first paint", p, "bare window linked with QtWebEngine", "<=1.2");
+    const bench::Pair like = bench::interleaved(15, start("program"), start("bare-like"));
+    bench::report("start-up to first paint, against a window like the main one", like,
+                  "bare window, maximized, with the OpenGL surface");
     return 0;
 }
