@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <csignal>
@@ -198,6 +200,18 @@ private Q_SLOTS:
         window.reset();
         shell.reset();
         dialogs.reset();
+    }
+
+    // The engine and the renderer of the pane's page start once the window is up, before any
+    // preview; the page stays hidden behind the editor page.
+    void engineReadyBeforeFirstPreview()
+    {
+        QWebEngineView *view = preview()->pane()->view();
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() > 0, 20000);
+        QVERIFY(!previewInFront());
+        QVERIFY(!view->page()->isVisible());
+        QCOMPARE(view->url(), QUrl());
+        QVERIFY(!view->history()->canGoBack());
     }
 
     // F11 writes the page and shows it on the "Podgląd" page with the editing menus off.
