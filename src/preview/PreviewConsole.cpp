@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFutureWatcher>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -93,6 +95,14 @@ QIcon levelIcon(ConsoleEntry::Level level)
     return QApplication::style()->standardIcon(pixmap);
 }
 
+QTreeWidgetItem *newItem(const ConsoleEntry &entry)
+{
+    auto *item = new QTreeWidgetItem({LevelText(entry.level), entry.message, LocationText(entry.where)});
+    item->setIcon(0, levelIcon(entry.level));
+    item->setToolTip(1, entry.message);
+    return item;
+}
+
 QToolButton *textButton(const char *name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -123,6 +133,7 @@ PreviewConsole::PreviewConsole(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PNL_Konsola"));
+    m_checks.setMaxThreadCount(1);
     auto *title = new QLabel(QStringLiteral("Konsola"), this);
     title->setObjectName(QStringLiteral("LBL_Konsola"));
     QFont bold = title->font();
@@ -224,12 +235,22 @@ void PreviewConsole::setSwitchedOn(bool on)
 
 void PreviewConsole::setEntries(const QList<ConsoleEntry> &entries)
 {
-    m_entries.clear();
-    m_list->clear();
+    m_entries = entries;
+    if (m_list->topLevelItemCount() > 0) // clearing an empty list still lays out the view again
+        m_list->clear();
     const int errorsBefore = m_errors;
     m_errors = 0;
-    for (const ConsoleEntry &e : entries)
-        append(e, false);
+    // In one go: a script with thousands of findings would otherwise lay the list out per row.
+    QList<QTreeWidgetItem *> items;
+    items.reserve(entries.size());
+    for (const ConsoleEntry &e : entries) {
+        items.append(newItem(e));
+        if (e.level == ConsoleEntry::Level::Error)
+            ++m_errors;
+    }
+    m_list->addTopLevelItems(items);
+    if (!items.isEmpty())
+        m_list->scrollToItem(items.last());
     if (m_errors != errorsBefore)
         Q_EMIT errorCountChanged(m_errors);
 }
@@ -240,9 +261,29 @@ void PreviewConsole::startRun(const ScriptFragments &script, const QString &page
     m_pageUrl = QUrl::fromLocalFile(pagePath).toString();
     m_fromPanes = fromPanes;
     m_forced = false;
-    const QList<ConsoleEntry> warnings = CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
+    m_checkCount = 0;
+    setEntries({});
+    updateVisibility();
+    // The engine loads the page on this thread: a check of a long script here would hold it up.
+    const int run = ++m_run;
+    m_checking = true;
+    auto *watcher = new QFutureWatcher<QList<ConsoleEntry>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        if (run == m_run)
+            checkDone(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&m_checks, [script] {
+        return CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
+    }));
+}
+
+void PreviewConsole::checkDone(const QList<ConsoleEntry> &warnings)
+{
+    m_checking = false;
     m_checkCount = int(warnings.size());
-    setEntries(warnings);
+    if (!warnings.isEmpty())
+        setEntries(warnings + m_entries);
     updateVisibility();
 }
 
@@ -262,6 +303,9 @@ void PreviewConsole::showCheck(const ScriptFragments &script)
                         QStringLiteral("Sprawdzanie zgodności: skrypt nie używa niczego, czego dzisiejsze "
                                        "przeglądarki nie obsługują."),
                         {}});
+    // It replaces the check of the last preview if that has not come back yet.
+    ++m_run;
+    m_checking = false;
     const int checked = int(entries.size());
     // The page's own messages stay, after the new check.
     entries += m_entries.mid(m_checkCount);
@@ -280,22 +324,18 @@ void PreviewConsole::addPageMessage(ConsoleEntry::Level level, const QString &me
         where = LocatePageLine(m_script, line);
     else
         where = {ScriptPart::Elsewhere, line, source};
-    append({level, message, where}, true);
+    append({level, message, where});
     updateVisibility();
 }
 
-void PreviewConsole::append(const ConsoleEntry &entry, bool announce)
+void PreviewConsole::append(const ConsoleEntry &entry)
 {
     m_entries.append(entry);
-    auto *item = new QTreeWidgetItem(m_list, {LevelText(entry.level), entry.message, LocationText(entry.where)});
-    item->setIcon(0, levelIcon(entry.level));
-    item->setToolTip(1, entry.message);
+    QTreeWidgetItem *item = newItem(entry);
+    m_list->addTopLevelItem(item);
     m_list->scrollToItem(item);
-    if (entry.level == ConsoleEntry::Level::Error) {
-        ++m_errors;
-        if (announce)
-            Q_EMIT errorCountChanged(m_errors);
-    }
+    if (entry.level == ConsoleEntry::Level::Error)
+        Q_EMIT errorCountChanged(++m_errors);
 }
 
 void PreviewConsole::updateVisibility()

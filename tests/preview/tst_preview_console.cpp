@@ -213,6 +213,54 @@ private Q_SLOTS:
         QVERIFY(rows()[0].startsWith(u"informacja | Sprawdzanie zgodności"_s));
     }
 
+    // F11 checks the script while the page loads: the check's warnings head the list whether
+    // they come back before or after the page's own messages, and a reload keeps them. A long
+    // body keeps the check busy while the page reports its error.
+    void checkOfThePreviewComesFirst()
+    {
+        QString body = u"<SCRIPT>nieznana();</SCRIPT>\r\n"_s;
+        for (int i = 0; i < 20000; ++i)
+            body += u"<P>Akapit %1, zwykły tekst.</P>\r\n"_s.arg(i);
+        setPanes(u"<SCRIPT>\r\nvar ns = document.layers;\r\n</SCRIPT>\r\n"_s, body);
+        if (!previewPanes())
+            QSKIP("the browser engine does not run in this environment");
+        QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
+        const auto expectRows = [this] {
+            const QStringList found = rows();
+            QCOMPARE(found.size(), 2);
+            QVERIFY(found[0].startsWith(u"ostrzeżenie | document.layers"_s));
+            QVERIFY(found[0].endsWith(u" | HEAD, linia 2"_s));
+            QCOMPARE(found[1], u"błąd | Uncaught ReferenceError: nieznana is not defined | BODY, linia 1"_s);
+            QCOMPARE(console()->errorCount(), 1);
+        };
+        expectRows();
+
+        QWebEngineView *view = preview()->pane()->view();
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        window->findChild<QToolButton *>(u"BTN_IE_Refresh"_s)->click();
+        QVERIFY(loaded.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
+        expectRows();
+    }
+
+    // A preview started before the check of the last one came back lists only its own findings.
+    void newerPreviewDropsTheOlderCheck()
+    {
+        QString body;
+        for (int i = 0; i < 20000; ++i)
+            body += u"<P onClick=\"if (document.all) x = %1;\">Akapit %1</P>\r\n"_s.arg(i);
+        setPanes(QString(), body);
+        window->commands().action(u"Podgld1"_s)->trigger();
+        setPanes(QString(), u"<P>czysto</P>"_s);
+        if (!previewPanes())
+            QSKIP("the browser engine does not run in this environment");
+        QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(rows(), QStringList());
+        QVERIFY(!console()->isVisible());
+    }
+
     // Without the "Podgląd" page the check's findings come in a message.
     void checkWithoutBrowserPane()
     {
