@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -134,6 +135,11 @@ PreviewConsole::PreviewConsole(QWidget *parent)
 {
     setObjectName(QStringLiteral("PNL_Konsola"));
     m_checks.setMaxThreadCount(1);
+    // A page that waits long for pictures from the network does not hold the warnings back.
+    m_checkLater = new QTimer(this);
+    m_checkLater->setSingleShot(true);
+    m_checkLater->setInterval(2000);
+    connect(m_checkLater, &QTimer::timeout, this, &PreviewConsole::runCheck);
     auto *title = new QLabel(QStringLiteral("Konsola"), this);
     title->setObjectName(QStringLiteral("LBL_Konsola"));
     QFont bold = title->font();
@@ -195,6 +201,7 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
     splitter->setSizes({400, 150});
     view->setPage(new ConsolePage(view->page()->profile(), console, view));
     connect(view->page(), &QWebEnginePage::loadStarted, console, &PreviewConsole::pageLoadStarted);
+    connect(view->page(), &QWebEnginePage::loadFinished, console, &PreviewConsole::runCheck);
 
     if (auto *bar = pane.findChild<QWidget *>(QStringLiteral("PNL_IE_Bar")); bar && bar->layout()) {
         QToolButton *check = textButton("BTN_IE_Zgodnosc", bar);
@@ -264,16 +271,28 @@ void PreviewConsole::startRun(const ScriptFragments &script, const QString &page
     m_checkCount = 0;
     setEntries({});
     updateVisibility();
-    // The engine loads the page on this thread: a check of a long script here would hold it up.
-    const int run = ++m_run;
+    // The check waits for the page: on this thread it would hold up the engine, which loads the
+    // page here, and beside it it would take processor time the page's renderer needs.
+    ++m_run;
     m_checking = true;
+    m_checkPending = true;
+    m_checkLater->start();
+}
+
+void PreviewConsole::runCheck()
+{
+    if (!m_checkPending)
+        return;
+    m_checkPending = false;
+    m_checkLater->stop();
+    const int run = m_run;
     auto *watcher = new QFutureWatcher<QList<ConsoleEntry>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
         watcher->deleteLater();
         if (run == m_run)
             checkDone(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(&m_checks, [script] {
+    watcher->setFuture(QtConcurrent::run(&m_checks, [script = m_script] {
         return CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
     }));
 }
@@ -306,6 +325,7 @@ void PreviewConsole::showCheck(const ScriptFragments &script)
     // It replaces the check of the last preview if that has not come back yet.
     ++m_run;
     m_checking = false;
+    m_checkPending = false;
     const int checked = int(entries.size());
     // The page's own messages stay, after the new check.
     entries += m_entries.mid(m_checkCount);

@@ -11,6 +11,7 @@ class MainWindow;
 class PreviewPane;
 class QLabel;
 class QToolButton;
+class QTimer;
 class QTreeWidget;
 
 // The "Konsola" panel under the web view of the "Podgląd" page: what the previewed page
@@ -28,8 +29,8 @@ public:
 
     // A new preview of `script` from the file `pagePath`: the list starts again, the check's
     // warnings first; the page's messages map back to the script's lines. Entries point into the
-    // editor panes only when `fromPanes`. The check runs on a worker thread while the engine
-    // loads the page (its warnings go before any message the page has sent by then).
+    // editor panes only when `fromPanes`. The check runs on a worker thread once the page has
+    // loaded (or has been loading for two seconds); its warnings go before the page's messages.
     void startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes);
     // True while the check of the last preview has not come back.
     bool checking() const { return m_checking; }
@@ -54,6 +55,7 @@ private:
     explicit PreviewConsole(QWidget *parent);
     void append(const ConsoleEntry &entry);
     void setEntries(const QList<ConsoleEntry> &entries);
+    void runCheck();
     void checkDone(const QList<ConsoleEntry> &warnings);
     void pageLoadStarted();
     void updateVisibility();
@@ -71,6 +73,8 @@ private:
     int m_checkCount = 0; // the first entries are the check's
     int m_run = 0;        // which preview a check coming back belongs to
     bool m_checking = false;
+    bool m_checkPending = false;
+    QTimer *m_checkLater;
     // Last, so that it is destroyed first: waits for a running check before the rest goes.
     QThreadPool m_checks;
 };
