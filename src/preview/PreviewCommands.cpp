@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTabWidget>
+#include <QWebEngineView>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -109,6 +110,11 @@ void PreviewCommands::showPreviewPage()
     m_switching = true;
     m_window.mainBook()->setCurrentWidget(previewPage());
     m_switching = false;
+    // The page takes the keys (scrolling, its own fields), as after a browser's navigation. The
+    // address field would take the focus otherwise and blink its caret, and with the web view on
+    // the page every blink redraws the whole window.
+    if (m_pane)
+        m_pane->view()->setFocus(Qt::OtherFocusReason);
     for (const QString &name : EditingMenus)
         if (QMenu *menu = m_window.commands().menu(name))
             menu->menuAction()->setEnabled(false);

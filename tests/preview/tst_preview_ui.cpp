@@ -227,6 +227,8 @@ private Q_SLOTS:
                                                    QStringLiteral("<P ID=\"p\">gęślą jaźń</P>\r\n")));
         QVERIFY(previewInFront());
         QVERIFY(!menusEnabled());
+        QWebEngineView *shown = preview()->pane()->view();
+        QVERIFY(QApplication::focusWidget() == shown || shown->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(dialogs->asked.isEmpty());
         QVERIFY(shell->opened.isEmpty());
 
