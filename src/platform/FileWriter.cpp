@@ -91,10 +91,13 @@ private:
 
 // The data must be on the disk before the temporary file replaces the old one: a buffered write
 // that fails only at the flush or the sync would otherwise be committed as an empty or cut file.
-bool flushAndSync(QSaveFile &file)
+// A scratch file is flushed and checked the same way, only not synced.
+bool flushAndSync(QSaveFile &file, Sync sync)
 {
     if (!file.flush())
         return false;
+    if (sync == Sync::Scratch)
+        return true;
     const int fd = file.handle();
     if (fd < 0)
         return true;
@@ -109,7 +112,8 @@ bool flushAndSync(QSaveFile &file)
 
 } // namespace
 
-bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links, QString *error)
+bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links, QString *error,
+               Sync sync)
 {
     if (!handleLink(path, links, error))
         return false;
@@ -120,7 +124,7 @@ bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill
     }
     CheckedDevice device(file);
     const bool filled = fill(device);
-    if (!filled || device.failed() || file.error() != QFileDevice::NoError || !flushAndSync(file)) {
+    if (!filled || device.failed() || file.error() != QFileDevice::NoError || !flushAndSync(file, sync)) {
         file.cancelWriting();
         setError(error, writeFailure(path));
         return false;
@@ -132,10 +136,11 @@ bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill
     return true;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QString *error)
+bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QString *error, Sync sync)
 {
     return writeWith(
-        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, links, error);
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, links, error,
+        sync);
 }
 
 } // namespace FileWriter

@@ -19,12 +19,22 @@ enum class Links {
     Follow,   // a path the user picked in a file dialog: the link's target is written
 };
 
+// Whether the data must be on the disk before the new file takes the old one's place.
+enum class Sync {
+    Durable, // everything the user or the program keeps: after a power cut the old file or the new
+             // one is there whole
+    Scratch, // a throw-away file the program writes afresh each time it needs it (the preview
+             // page), whose loss costs nothing: still checked, complete and swapped in atomically
+             // before anybody can read it, but not forced to the disk, which can take long
+};
+
 // Creates or replaces the file with the bytes. Returns false and sets *error to a Polish message
 // naming the file when it cannot be written; the old file is then untouched.
-bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QString *error = nullptr);
+bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QString *error = nullptr,
+                Sync sync = Sync::Durable);
 
 // The same, with the content produced by fill into the device; fill returns false to give up.
 bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links,
-               QString *error = nullptr);
+               QString *error = nullptr, Sync sync = Sync::Durable);
 
 } // namespace FileWriter

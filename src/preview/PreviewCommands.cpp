@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTabWidget>
+#include <QWebEngineView>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -109,9 +110,20 @@ void PreviewCommands::showPreviewPage()
     m_switching = true;
     m_window.mainBook()->setCurrentWidget(previewPage());
     m_switching = false;
+    // The page takes the keys (scrolling, its own fields), as after a browser's navigation. The
+    // address field would take the focus otherwise and blink its caret, and with the web view on
+    // the page every blink redraws the whole window.
+    if (m_pane)
+        m_pane->view()->setFocus(Qt::OtherFocusReason);
     for (const QString &name : EditingMenus)
         if (QMenu *menu = m_window.commands().menu(name))
             menu->menuAction()->setEnabled(false);
+    // The page change resizes layouts nested in layouts (the tabs, the tool window, splitters,
+    // the window's own). Left to the event loop they settle one level per turn, and every turn
+    // ends with the whole window composed again, web view included: several full frames before
+    // the engine gets its turn. Settled here, the window is drawn once.
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 QString PreviewCommands::writePage(const ScriptFragments &script) const
@@ -138,8 +150,7 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
         m_console = PreviewConsole::install(*m_pane, m_window);
     if (m_pane)
         m_pane->navigate(path);
-    // The check runs while the engine loads the page; the page's messages come in later turns of
-    // the event loop, after the check's warnings.
+    // The console checks the script once the page has loaded; its warnings go first in the list.
     if (m_console)
         m_console->startRun(script, path, fromPanes);
 }

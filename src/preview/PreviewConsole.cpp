@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFutureWatcher>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,10 +12,12 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -93,6 +96,14 @@ QIcon levelIcon(ConsoleEntry::Level level)
     return QApplication::style()->standardIcon(pixmap);
 }
 
+QTreeWidgetItem *newItem(const ConsoleEntry &entry)
+{
+    auto *item = new QTreeWidgetItem({LevelText(entry.level), entry.message, LocationText(entry.where)});
+    item->setIcon(0, levelIcon(entry.level));
+    item->setToolTip(1, entry.message);
+    return item;
+}
+
 QToolButton *textButton(const char *name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -123,6 +134,12 @@ PreviewConsole::PreviewConsole(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PNL_Konsola"));
+    m_checks.setMaxThreadCount(1);
+    // A page that waits long for pictures from the network does not hold the warnings back.
+    m_checkLater = new QTimer(this);
+    m_checkLater->setSingleShot(true);
+    m_checkLater->setInterval(2000);
+    connect(m_checkLater, &QTimer::timeout, this, &PreviewConsole::runCheck);
     auto *title = new QLabel(QStringLiteral("Konsola"), this);
     title->setObjectName(QStringLiteral("LBL_Konsola"));
     QFont bold = title->font();
@@ -184,6 +201,7 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
     splitter->setSizes({400, 150});
     view->setPage(new ConsolePage(view->page()->profile(), console, view));
     connect(view->page(), &QWebEnginePage::loadStarted, console, &PreviewConsole::pageLoadStarted);
+    connect(view->page(), &QWebEnginePage::loadFinished, console, &PreviewConsole::runCheck);
 
     if (auto *bar = pane.findChild<QWidget *>(QStringLiteral("PNL_IE_Bar")); bar && bar->layout()) {
         QToolButton *check = textButton("BTN_IE_Zgodnosc", bar);
@@ -224,12 +242,22 @@ void PreviewConsole::setSwitchedOn(bool on)
 
 void PreviewConsole::setEntries(const QList<ConsoleEntry> &entries)
 {
-    m_entries.clear();
-    m_list->clear();
+    m_entries = entries;
+    if (m_list->topLevelItemCount() > 0) // clearing an empty list still lays out the view again
+        m_list->clear();
     const int errorsBefore = m_errors;
     m_errors = 0;
-    for (const ConsoleEntry &e : entries)
-        append(e, false);
+    // In one go: a script with thousands of findings would otherwise lay the list out per row.
+    QList<QTreeWidgetItem *> items;
+    items.reserve(entries.size());
+    for (const ConsoleEntry &e : entries) {
+        items.append(newItem(e));
+        if (e.level == ConsoleEntry::Level::Error)
+            ++m_errors;
+    }
+    m_list->addTopLevelItems(items);
+    if (!items.isEmpty())
+        m_list->scrollToItem(items.last());
     if (m_errors != errorsBefore)
         Q_EMIT errorCountChanged(m_errors);
 }
@@ -240,9 +268,41 @@ void PreviewConsole::startRun(const ScriptFragments &script, const QString &page
     m_pageUrl = QUrl::fromLocalFile(pagePath).toString();
     m_fromPanes = fromPanes;
     m_forced = false;
-    const QList<ConsoleEntry> warnings = CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
+    m_checkCount = 0;
+    setEntries({});
+    updateVisibility();
+    // The check waits for the page: on this thread it would hold up the engine, which loads the
+    // page here, and beside it it would take processor time the page's renderer needs.
+    ++m_run;
+    m_checking = true;
+    m_checkPending = true;
+    m_checkLater->start();
+}
+
+void PreviewConsole::runCheck()
+{
+    if (!m_checkPending)
+        return;
+    m_checkPending = false;
+    m_checkLater->stop();
+    const int run = m_run;
+    auto *watcher = new QFutureWatcher<QList<ConsoleEntry>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        if (run == m_run)
+            checkDone(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&m_checks, [script = m_script] {
+        return CompatibilityScan::AsEntries(CompatibilityScan::Scan(script));
+    }));
+}
+
+void PreviewConsole::checkDone(const QList<ConsoleEntry> &warnings)
+{
+    m_checking = false;
     m_checkCount = int(warnings.size());
-    setEntries(warnings);
+    if (!warnings.isEmpty())
+        setEntries(warnings + m_entries);
     updateVisibility();
 }
 
@@ -262,6 +322,10 @@ void PreviewConsole::showCheck(const ScriptFragments &script)
                         QStringLiteral("Sprawdzanie zgodności: skrypt nie używa niczego, czego dzisiejsze "
                                        "przeglądarki nie obsługują."),
                         {}});
+    // It replaces the check of the last preview if that has not come back yet.
+    ++m_run;
+    m_checking = false;
+    m_checkPending = false;
     const int checked = int(entries.size());
     // The page's own messages stay, after the new check.
     entries += m_entries.mid(m_checkCount);
@@ -280,22 +344,18 @@ void PreviewConsole::addPageMessage(ConsoleEntry::Level level, const QString &me
         where = LocatePageLine(m_script, line);
     else
         where = {ScriptPart::Elsewhere, line, source};
-    append({level, message, where}, true);
+    append({level, message, where});
     updateVisibility();
 }
 
-void PreviewConsole::append(const ConsoleEntry &entry, bool announce)
+void PreviewConsole::append(const ConsoleEntry &entry)
 {
     m_entries.append(entry);
-    auto *item = new QTreeWidgetItem(m_list, {LevelText(entry.level), entry.message, LocationText(entry.where)});
-    item->setIcon(0, levelIcon(entry.level));
-    item->setToolTip(1, entry.message);
+    QTreeWidgetItem *item = newItem(entry);
+    m_list->addTopLevelItem(item);
     m_list->scrollToItem(item);
-    if (entry.level == ConsoleEntry::Level::Error) {
-        ++m_errors;
-        if (announce)
-            Q_EMIT errorCountChanged(m_errors);
-    }
+    if (entry.level == ConsoleEntry::Level::Error)
+        Q_EMIT errorCountChanged(++m_errors);
 }
 
 void PreviewConsole::updateVisibility()

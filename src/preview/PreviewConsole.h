@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "document/ScriptFragments.h"
@@ -10,6 +11,7 @@ class MainWindow;
 class PreviewPane;
 class QLabel;
 class QToolButton;
+class QTimer;
 class QTreeWidget;
 
 // The "Konsola" panel under the web view of the "Podgląd" page: what the previewed page
@@ -25,10 +27,13 @@ public:
     // calls give the same console); nullptr while the pane has no web view.
     static PreviewConsole *install(PreviewPane &pane, MainWindow &window);
 
-    // A new preview of `script` from the file `pagePath`: the list starts again with the check's
-    // warnings; the page's messages map back to the script's lines. Entries point into the
-    // editor panes only when `fromPanes`.
+    // A new preview of `script` from the file `pagePath`: the list starts again, the check's
+    // warnings first; the page's messages map back to the script's lines. Entries point into the
+    // editor panes only when `fromPanes`. The check runs on a worker thread once the page has
+    // loaded (or has been loading for two seconds); its warnings go before the page's messages.
     void startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes);
+    // True while the check of the last preview has not come back.
+    bool checking() const { return m_checking; }
     // The check asked for by the user: its warnings, or a note that there are none; shown.
     void showCheck(const ScriptFragments &script);
     // One message of the page (QWebEnginePage::javaScriptConsoleMessage).
@@ -48,8 +53,10 @@ protected:
 
 private:
     explicit PreviewConsole(QWidget *parent);
-    void append(const ConsoleEntry &entry, bool announce);
+    void append(const ConsoleEntry &entry);
     void setEntries(const QList<ConsoleEntry> &entries);
+    void runCheck();
+    void checkDone(const QList<ConsoleEntry> &warnings);
     void pageLoadStarted();
     void updateVisibility();
     void activate(int row);
@@ -64,4 +71,10 @@ private:
     bool m_forced = false; // shown on the user's request even with nothing to list
     int m_errors = 0;
     int m_checkCount = 0; // the first entries are the check's
+    int m_run = 0;        // which preview a check coming back belongs to
+    bool m_checking = false;
+    bool m_checkPending = false;
+    QTimer *m_checkLater;
+    // Last, so that it is destroyed first: waits for a running check before the rest goes.
+    QThreadPool m_checks;
 };

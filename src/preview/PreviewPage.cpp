@@ -37,7 +37,11 @@ QString WriteFileTo(const QString &path, const ScriptFragments &script, QString 
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += PageText(script).toUtf8();
     // The page is the program's own temporary file: a link planted in its place is replaced.
-    return FileWriter::writeBytes(path, bytes, FileWriter::Links::Replace, error) ? path : QString();
+    // It is written afresh on every preview and nothing is lost with it, so it is not synced to
+    // the disk; it is still whole and in place before the engine is sent to it.
+    return FileWriter::writeBytes(path, bytes, FileWriter::Links::Replace, error, FileWriter::Sync::Scratch)
+               ? path
+               : QString();
 }
 
 QString FileUrl(const QString &path)

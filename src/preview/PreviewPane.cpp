@@ -102,6 +102,14 @@ PreviewPane::PreviewPane(QWidget *page)
     connect(m_url, &QLineEdit::returnPressed, this, &PreviewPane::EDT_IE_URLKeyDown);
 }
 
+void PreviewPane::prepareEngine()
+{
+    // A page whose view has never been shown is set up only by its first load, which then also
+    // waits for a renderer process to start. A page marked visible is set up on the next turn of
+    // the event loop with its renderer; it then takes its visibility from the view.
+    m_view->page()->setVisible(true);
+}
+
 void PreviewPane::navigate(const QString &filePath)
 {
     m_view->load(QUrl::fromLocalFile(filePath));

@@ -16,6 +16,9 @@ public:
 
     QWebEngineView *view() const { return m_view; }
     void navigate(const QString &filePath);
+    // Has the engine set up the hidden view's page and start its renderer now, so that the first
+    // preview does not wait for them. The page stays hidden until the view is shown.
+    void prepareEngine();
 
     void BTN_IE_BAckClick();
     void ToolbarButton973Click();

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
-#include <QWebEngineView>
 
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
@@ -31,13 +30,13 @@ public:
     {
         setObjectName(QStringLiteral("PreviewHub"));
         // The browser pane is not on the first paint: it is made right after it, and the
-        // engine behind it is started as soon as the window has drawn that, so the first
-        // preview does not wait for it.
+        // engine behind it (with the renderer of the pane's page) is started as soon as the
+        // window has drawn that, so the first preview does not wait for it.
         window.afterFirstPaint([p = preview] {
             p->createPane();
             QTimer::singleShot(0, p, [p] {
                 if (PreviewPane *pane = p->pane())
-                    pane->view()->page();
+                    pane->prepareEngine();
             });
         });
     }

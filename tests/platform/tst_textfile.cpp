@@ -6,11 +6,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "platform/FileSizeLimit.h"
 
 using namespace Qt::StringLiterals;
+
+// Every sync the writer asks for passes through here on its way to the C library, counted.
+namespace {
+int g_syncs = 0;
+}
+
+extern "C" int fsync(int fd)
+{
+    ++g_syncs;
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -31,6 +44,9 @@ private Q_SLOTS:
     void plantedLinks_data();
     void plantedLinks();
     void nulIsNoticed();
+    void scratchFilesAreNotSynced_data();
+    void scratchFilesAreNotSynced();
+    void scratchWriteOverFileSizeLimitKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -265,4 +281,52 @@ void TestTextFile::nulIsNoticed()
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
+
+void TestTextFile::scratchFilesAreNotSynced_data()
+{
+    QTest::addColumn<FileWriter::Sync>("sync");
+    QTest::addColumn<bool>("synced");
+
+    QTest::newRow("kept file") << FileWriter::Sync::Durable << true;
+    QTest::newRow("scratch file") << FileWriter::Sync::Scratch << false;
+}
+
+// Either kind replaces the file whole and leaves no temporary; only a kept file waits for the disk.
+void TestTextFile::scratchFilesAreNotSynced()
+{
+    QFETCH(FileWriter::Sync, sync);
+    QFETCH(bool, synced);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"prev.html"_s);
+    QVERIFY(putBytes(path, QByteArray(5000, 'x')));
+    const QByteArray page(300'000, 'p');
+    g_syncs = 0;
+    QString error;
+    QVERIFY(FileWriter::writeBytes(path, page, FileWriter::Links::Replace, &error, sync));
+    QCOMPARE(g_syncs > 0, synced);
+    QCOMPARE(fileBytes(path), page);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"prev.html"_s});
+}
+
+// Not syncing does not mean not checking: a full disk still fails the write and keeps the old page.
+void TestTextFile::scratchWriteOverFileSizeLimitKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"prev.html"_s);
+    const QByteArray old = "<HTML>poprzednia strona</HTML>"_ba;
+    QVERIFY(putBytes(path, old));
+    QString error;
+    const bool written = RunUnderFileSizeLimit(
+        10,
+        [&](QString *message) {
+            return FileWriter::writeBytes(path, QByteArray(100'000, 'p'), FileWriter::Links::Replace, message,
+                                          FileWriter::Sync::Scratch);
+        },
+        &error);
+    QVERIFY(!written);
+    QVERIFY2(error.contains(u"prev.html"_s), qPrintable(error));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"prev.html"_s});
+}
+
 #include "tst_textfile.moc"

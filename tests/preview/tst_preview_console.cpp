@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "app/CommandTable.h"
@@ -211,6 +212,67 @@ private Q_SLOTS:
         button->click();
         QCOMPARE(rows().size(), 1);
         QVERIFY(rows()[0].startsWith(u"informacja | Sprawdzanie zgodności"_s));
+    }
+
+    // F11 checks the script once the page has loaded: the check's warnings still head the list,
+    // before the page's own messages that came first, and a reload keeps them.
+    void checkOfThePreviewComesFirst()
+    {
+        QString body = u"<SCRIPT>nieznana();</SCRIPT>\r\n"_s;
+        for (int i = 0; i < 20000; ++i)
+            body += u"<P>Akapit %1, zwykły tekst.</P>\r\n"_s.arg(i);
+        setPanes(u"<SCRIPT>\r\nvar ns = document.layers;\r\n</SCRIPT>\r\n"_s, body);
+        if (!previewPanes())
+            QSKIP("the browser engine does not run in this environment");
+        QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
+        const auto expectRows = [this] {
+            const QStringList found = rows();
+            QCOMPARE(found.size(), 2);
+            QVERIFY(found[0].startsWith(u"ostrzeżenie | document.layers"_s));
+            QVERIFY(found[0].endsWith(u" | HEAD, linia 2"_s));
+            QCOMPARE(found[1], u"błąd | Uncaught ReferenceError: nieznana is not defined | BODY, linia 1"_s);
+            QCOMPARE(console()->errorCount(), 1);
+        };
+        expectRows();
+        if (QTest::currentTestFailed())
+            return;
+
+        QWebEngineView *view = preview()->pane()->view();
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        window->findChild<QToolButton *>(u"BTN_IE_Refresh"_s)->click();
+        QVERIFY(loaded.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
+        expectRows();
+    }
+
+    // A preview started while the check of the last one is still running lists only its own
+    // findings: the second F11 comes as soon as the first page has loaded and its check started.
+    void newerPreviewDropsTheOlderCheck()
+    {
+        QString body;
+        for (int i = 0; i < 20000; ++i)
+            body += u"<P onClick=\"if (document.all) x = %1;\">Akapit %1</P>\r\n"_s.arg(i);
+        setPanes(QString(), body);
+        QWebEnginePage *page = preview()->pane()->view()->page();
+        bool again = true;
+        // Connected after the console: runs once the console has started the first check.
+        connect(page, &QWebEnginePage::loadFinished, this, [&] {
+            if (!std::exchange(again, false))
+                return;
+            setPanes(QString(), u"<P>czysto</P>"_s);
+            window->commands().action(u"Podgld1"_s)->trigger();
+        });
+        QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+        window->commands().action(u"Podgld1"_s)->trigger();
+        if (!loaded.wait(20000) || !loaded.last().value(0).toBool())
+            QSKIP("the browser engine does not run in this environment");
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
+        QTest::qWait(500);
+        QCOMPARE(rows(), QStringList());
+        QVERIFY(!console()->isVisible());
+        disconnect(page, nullptr, this, nullptr);
     }
 
     // Without the "Podgląd" page the check's findings come in a message.

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <csignal>
@@ -200,6 +202,18 @@ private Q_SLOTS:
         dialogs.reset();
     }
 
+    // The engine and the renderer of the pane's page start once the window is up, before any
+    // preview; the page stays hidden behind the editor page.
+    void engineReadyBeforeFirstPreview()
+    {
+        QWebEngineView *view = preview()->pane()->view();
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() > 0, 20000);
+        QVERIFY(!previewInFront());
+        QVERIFY(!view->page()->isVisible());
+        QCOMPARE(view->url(), QUrl());
+        QVERIFY(!view->history()->canGoBack());
+    }
+
     // F11 writes the page and shows it on the "Podgląd" page with the editing menus off.
     void previewOfPanes()
     {
@@ -213,6 +227,8 @@ private Q_SLOTS:
                                                    QStringLiteral("<P ID=\"p\">gęślą jaźń</P>\r\n")));
         QVERIFY(previewInFront());
         QVERIFY(!menusEnabled());
+        QWebEngineView *shown = preview()->pane()->view();
+        QVERIFY(QApplication::focusWidget() == shown || shown->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(dialogs->asked.isEmpty());
         QVERIFY(shell->opened.isEmpty());
 
