@@ -94,6 +94,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_scheme->setHighlightingStore(&highlightingStore);
     m_startFolder = QDir::currentPath();
     setObjectName(QStringLiteral("KT_Quillet_MF"));
+    // Toolbars snap into place when dragged. Animated, every relayout of the window (a page
+    // change, a panel shown) ended in one more drawing of the whole window, which with the web
+    // view inside is composed through OpenGL: tens of milliseconds each without a GPU.
+    setAnimated(false);
     setWindowTitle(AppInfo::title);
     setWindowIcon(LazyIcon::Named(QStringLiteral("notarion")));
     DialogService::setParentWindow(this);
@@ -181,6 +185,7 @@ void MainWindow::buildLayout()
     m_inner = new QMainWindow(m_splitter3);
     m_inner->setObjectName(QStringLiteral("ToolDockHost"));
     m_inner->setWindowFlags(Qt::Widget);
+    m_inner->setAnimated(false);
     QToolBar *scriptBar = m_commands->toolbar(QStringLiteral("ScriptToolbar"));
     QToolBar *htmlBar = m_commands->toolbar(QStringLiteral("HTMLToolbar"));
     for (QToolBar *bar : {scriptBar, htmlBar}) {
