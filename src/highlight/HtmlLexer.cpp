@@ -6,6 +6,39 @@
 
 #include "highlight/QsciHeaders.h"
 
+namespace {
+
+bool continuesCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Scintilla draws a line from the start of the style run that reaches the visible part: at the
+// end of a string of megabytes on one line every repaint (each caret blink) stepped through the
+// whole string and kept a core busy. Every other piece of a long run takes the style's twin, so
+// drawing starts at most one piece before what shows. Pieces end between characters.
+void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *styles)
+{
+    constexpr int Piece = HtmlLexer::LongestRun;
+    for (const StyleRun &run : runs) {
+        if (run.style >= HtmlLexer::TwinOffset)
+            continue;
+        const int end = run.start + run.length;
+        for (int from = run.start + Piece; from < end; from += 2 * Piece) {
+            int begin = from;
+            while (begin < end && continuesCharacter(text[begin]))
+                ++begin;
+            int stop = qMin(from + Piece, end);
+            while (stop < end && continuesCharacter(text[stop]))
+                ++stop;
+            if (begin < stop)
+                std::memset(styles + begin, run.style + HtmlLexer::TwinOffset, size_t(stop - begin));
+        }
+    }
+}
+
+} // namespace
+
 HtmlLexer::HtmlLexer(QObject *parent)
     : QsciLexerCustom(parent)
 {
@@ -19,6 +52,10 @@ const char *HtmlLexer::language() const
 QString HtmlLexer::description(int style) const
 {
     // Scintilla only configures styles with a description.
+    if (style >= 2 * TwinOffset)
+        return QString();
+    if (style >= TwinOffset)
+        style -= TwinOffset;
     static const EditorSettings defaults = EditorSettings::defaults();
     const QString name = defaults.styleName(style);
     if (!name.isEmpty())
@@ -108,6 +145,8 @@ void HtmlLexer::styleText(int start, int end)
         m_lineStyles.resize(size_t(next - lineStart));
         for (const StyleRun &run : m_runs)
             std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
+        if (m_lineStyles.size() > size_t(LongestRun))
+            splitLongRuns(text, m_runs, m_lineStyles.data());
         if (!m_lineStyles.empty())
             editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, ulong(m_lineStyles.size()), m_lineStyles.data());
         const HtmlRecognizer::State before = m_endStates[size_t(line)];
@@ -142,15 +181,21 @@ void HtmlLexer::applyStyles(const EditorSettings &settings, const QFont &font)
     setDefaultFont(font);
     setDefaultColor(PlatformColors::toQColor(defaults->foreground));
     setDefaultPaper(PlatformColors::toQColor(defaults->background));
-    for (const StyleAttributes &a : settings.styles) {
+    const auto apply = [&](const StyleAttributes &a, int number) {
         QFont f = font;
         f.setBold(a.bold);
         f.setItalic(a.italic);
         f.setUnderline(a.underline);
-        setFont(f, a.number);
-        setColor(PlatformColors::toQColor(a.useDefaultForeground ? defaults->foreground : a.foreground), a.number);
-        setPaper(PlatformColors::toQColor(a.useDefaultBackground ? defaults->background : a.background), a.number);
+        setFont(f, number);
+        setColor(PlatformColors::toQColor(a.useDefaultForeground ? defaults->foreground : a.foreground), number);
+        setPaper(PlatformColors::toQColor(a.useDefaultBackground ? defaults->background : a.background), number);
         if (editor())
-            send(QsciScintillaBase::SCI_STYLESETHOTSPOT, a.number, a.link ? 1 : 0);
-    }
+            send(QsciScintillaBase::SCI_STYLESETHOTSPOT, ulong(number), a.link ? 1 : 0);
+    };
+    for (const StyleAttributes &a : settings.styles)
+        apply(a, a.number);
+    // The twins last: a stored style numbered like a twin never shows, the twin does.
+    for (const StyleAttributes &a : settings.styles)
+        if (a.number < TwinOffset)
+            apply(a, a.number + TwinOffset);
 }

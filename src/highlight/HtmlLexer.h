@@ -27,6 +27,11 @@ public:
     // Colours and fonts of every style from the settings; `font` is the resolved base font.
     void applyStyles(const EditorSettings &settings, const QFont &font);
 
+    // Long runs of one style are stored alternating with the style's twin, which looks the
+    // same: TwinOffset above it. No run is longer than LongestRun bytes then.
+    static constexpr int TwinOffset = 64;
+    static constexpr int LongestRun = 4096;
+
     // Lines styled since the counter was last reset.
     int linesStyled() const { return m_linesStyled; }
     void resetLinesStyled() { m_linesStyled = 0; }

@@ -3,6 +3,7 @@
 #include "highlight/JScriptParser.h"
 #include "highlight/QsciHeaders.h"
 #include "highlight/SettingsStream.h"
+#include "StyleDump.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void restyleStopsWhenStatesAgree();
     void editsMatchFreshStyling_data();
     void editsMatchFreshStyling();
+    void longRunsLookTheSameInPieces();
     void settingsReachEveryEditor();
     void settingsStreamThroughParser();
     void twoKeySequenceIndents();
@@ -183,6 +185,71 @@ void TestJScriptParser::editsMatchFreshStyling()
     fresh.setText(edited.text());
     colourise(fresh);
     QCOMPARE(styleBytes(edited), styleBytes(fresh));
+}
+
+// Scintilla draws from the start of the style run that reaches the visible part, so the end of
+// a string of megabytes on one line cost a walk through all of it on every caret blink. Long
+// runs are stored in pieces alternating with a twin style that must look exactly the same.
+void TestJScriptParser::longRunsLookTheSameInPieces()
+{
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    const QString longString = QStringLiteral("var s=\"") + QStringLiteral("abc żółć \U0001F600 ").repeated(3000)
+                               + QStringLiteral("\";");
+    const QString longComment = QStringLiteral("<!-- ") + QStringLiteral("uwaga ąę ").repeated(2000)
+                                + QStringLiteral("--> <P>koniec</P>");
+    editor.setText(QStringLiteral("<SCRIPT>\n") + longString + QStringLiteral("\n</SCRIPT>\n") + longComment
+                   + QStringLiteral("\n"));
+    colourise(editor);
+
+    const QByteArray text = editor.text().toUtf8();
+    const QByteArray stored = styleBytes(editor);
+    QByteArray expected = stored; // line ends keep what the editor holds
+    const QList<QByteArray> lines = text.split('\n');
+    const QList<std::vector<StyleRun>> styled = styleDocument(text);
+    qsizetype lineStart = 0;
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        for (const StyleRun &run : styled[l])
+            std::memset(expected.data() + lineStart + run.start, run.style, size_t(run.length));
+        lineStart += lines[l].size() + 1;
+    }
+
+    QSet<int> twins;
+    int runLength = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        int style = quint8(stored[i]);
+        if (style >= HtmlLexer::TwinOffset) {
+            style -= HtmlLexer::TwinOffset;
+            twins.insert(style);
+        }
+        QCOMPARE(style, int(quint8(expected[i])));
+        const bool newRun = i == 0 || stored[i] != stored[i - 1];
+        if (newRun)
+            QVERIFY2((quint8(text[i]) & 0xC0) != 0x80, "a piece starts inside a character");
+        runLength = newRun ? 1 : runLength + 1;
+        QVERIFY2(runLength <= HtmlLexer::LongestRun + 3, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(twins, (QSet<int>{JsString, Comment}));
+
+    // A twin follows its style through changed settings and the white page of printing.
+    EditorSettings s = parser.settings();
+    for (const StyleAttributes &a : s.styles)
+        QVERIFY2(a.number < HtmlLexer::TwinOffset, "a scheme style takes a twin's number");
+    s.style(JsString)->foreground = PlatformColor::fromRgb(200, 0, 0);
+    s.style(JsString)->bold = true;
+    parser.setSettings(s);
+    parser.setDefaultBackground(qRgb(255, 255, 255));
+    for (const int style : twins) {
+        const int twin = style + HtmlLexer::TwinOffset;
+        for (const int message : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
+                                  QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
+                                  QsciScintillaBase::SCI_STYLEGETUNDERLINE, QsciScintillaBase::SCI_STYLEGETSIZE,
+                                  QsciScintillaBase::SCI_STYLEGETHOTSPOT, QsciScintillaBase::SCI_STYLEGETEOLFILLED})
+            QCOMPARE(editor.SendScintilla(message, ulong(twin)), editor.SendScintilla(message, ulong(style)));
+        QCOMPARE(editor.lexer()->font(twin), editor.lexer()->font(style));
+    }
+    QCOMPARE(editor.lexer()->color(JsString + HtmlLexer::TwinOffset), QColor(200, 0, 0));
 }
 
 void TestJScriptParser::settingsReachEveryEditor()
