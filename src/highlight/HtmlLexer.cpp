@@ -2,6 +2,7 @@
 
 #include "highlight/PlatformColors.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "highlight/QsciHeaders.h"
@@ -35,6 +36,18 @@ void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *st
                 std::memset(styles + begin, run.style + HtmlLexer::TwinOffset, size_t(stop - begin));
         }
     }
+}
+
+// The line end is never drawn, but Scintilla keeps a line's layout only while the line end has
+// the style of the character before it: otherwise every restyle of the page (after each key)
+// laid the line out again, seconds on a line of megabytes.
+void matchLineEnd(const char *text, std::vector<char> &styles)
+{
+    size_t end = styles.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+        --end;
+    if (end > 0)
+        std::fill(styles.begin() + qsizetype(end), styles.end(), styles[end - 1]);
 }
 
 } // namespace
@@ -105,6 +118,20 @@ void HtmlLexer::textModified(int position, int type, const char *, int, int line
         m_dirtyTo = qMax(m_dirtyTo, line);
     }
     matchLineCount(int(send(QsciScintillaBase::SCI_GETLINECOUNT)));
+    if (linesAdded == 0)
+        styleLongLineNow(line);
+}
+
+// Scintilla lays the changed line out to scroll to the caret before painting asks for its
+// styles, and lays it out again once they differ from what it had; on a line of megabytes each
+// layout takes seconds. A long line is styled at once instead, so the one layout made is the
+// one painted. Styling one line costs far less than laying it out.
+void HtmlLexer::styleLongLineNow(int line)
+{
+    const int from = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
+    const int to = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line + 1)));
+    if (to - from > LongestRun)
+        styleText(from, to);
 }
 
 void HtmlLexer::matchLineCount(int lines)
@@ -147,6 +174,7 @@ void HtmlLexer::styleText(int start, int end)
             std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
         if (m_lineStyles.size() > size_t(LongestRun))
             splitLongRuns(text, m_runs, m_lineStyles.data());
+        matchLineEnd(text, m_lineStyles);
         if (!m_lineStyles.empty())
             editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, ulong(m_lineStyles.size()), m_lineStyles.data());
         const HtmlRecognizer::State before = m_endStates[size_t(line)];

@@ -45,6 +45,7 @@ private:
 
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void matchLineCount(int lines);
+    void styleLongLineNow(int line);
 
     std::vector<HtmlRecognizer::State> m_endStates; // state at the end of each line
     std::vector<StyleRun> m_runs;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void editsMatchFreshStyling_data();
     void editsMatchFreshStyling();
     void longRunsLookTheSameInPieces();
+    void longLineIsStyledWhenEdited();
     void settingsReachEveryEditor();
     void settingsStreamThroughParser();
     void twoKeySequenceIndents();
@@ -250,6 +251,42 @@ void TestJScriptParser::longRunsLookTheSameInPieces()
         QCOMPARE(editor.lexer()->font(twin), editor.lexer()->font(style));
     }
     QCOMPARE(editor.lexer()->color(JsString + HtmlLexer::TwinOffset), QColor(200, 0, 0));
+}
+
+// Scintilla keeps a line's layout only while the line end has the style of the character before
+// it, and lays the edited line out for the caret before painting asks for styles: a long line is
+// styled as it changes, so that layout is the one painted (on a line of megabytes each layout
+// takes seconds).
+void TestJScriptParser::longLineIsStyledWhenEdited()
+{
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    const QString longLine = QStringLiteral("var s=\"") + QString(3 * HtmlLexer::LongestRun, QLatin1Char('x'))
+                             + QStringLiteral("\"; alert(s);");
+    editor.setText(QStringLiteral("<P>a</P>\n<SCRIPT>\n") + longLine + QStringLiteral("\n</SCRIPT>\n"));
+    colourise(editor);
+    const QByteArray styles = styleBytes(editor);
+    const QByteArray text = editor.text().toUtf8();
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i] == '\n' && text[i - 1] != '\n')
+            QCOMPARE(int(styles[i]), int(styles[i - 1]));
+
+    // Typed on the long line: styled at once, before anything is painted.
+    const int lineEnd = int(editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 2));
+    editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(lineEnd), "z");
+    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd))), int(JsIdentifier));
+    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd + 1))), int(JsIdentifier));
+    editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(lineEnd), "/*");
+    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd + 2))), int(JsComment));
+
+    // What painting styles later agrees with styling the same text afresh.
+    colourise(editor);
+    QsciScintilla fresh;
+    parser.attach(&fresh);
+    fresh.setText(editor.text());
+    colourise(fresh);
+    QCOMPARE(styleBytes(editor), styleBytes(fresh));
 }
 
 void TestJScriptParser::settingsReachEveryEditor()
