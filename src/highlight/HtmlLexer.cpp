@@ -2,6 +2,8 @@
 
 #include "highlight/PlatformColors.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cstring>
 
@@ -130,8 +132,11 @@ void HtmlLexer::styleLongLineNow(int line)
 {
     const int from = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
     const int to = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line + 1)));
-    if (to - from > LongestRun)
+    if (to - from > LongestRun) {
+        m_stylingEdit = true;
         styleText(from, to);
+        m_stylingEdit = false;
+    }
 }
 
 void HtmlLexer::matchLineCount(int lines)
@@ -178,6 +183,8 @@ void HtmlLexer::styleText(int start, int end)
         if (!m_lineStyles.empty())
             editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, ulong(m_lineStyles.size()), m_lineStyles.data());
         const HtmlRecognizer::State before = m_endStates[size_t(line)];
+        if (!m_stylingEdit && m_lineStyles.size() > size_t(LongestRun))
+            scrollCaretIfOn(line);
         m_endStates[size_t(line)] = state;
         ++m_linesStyled;
         lineStart = next;
@@ -198,6 +205,19 @@ void HtmlLexer::styleText(int start, int end)
     // Mark the whole request styled, including the lines skipped above.
     if (lineStart < end)
         startStyling(end);
+}
+
+// A caret put into a long line before painting styled it (Ctrl+End, a jump) was scrolled to by
+// a layout of the line as it was; styled, the line is a little wider or narrower (its pieces are
+// measured apart), so on a line of megabytes the caret could end up outside the pane. When
+// painting styles the caret's long line, the caret is scrolled to again after that paint.
+void HtmlLexer::scrollCaretIfOn(int line)
+{
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (send(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(caret)) != line)
+        return;
+    QsciScintilla *pane = editor();
+    QTimer::singleShot(0, pane, [pane] { pane->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET); });
 }
 
 void HtmlLexer::applyStyles(const EditorSettings &settings, const QFont &font)

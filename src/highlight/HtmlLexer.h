@@ -46,10 +46,12 @@ private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void matchLineCount(int lines);
     void styleLongLineNow(int line);
+    void scrollCaretIfOn(int line);
 
     std::vector<HtmlRecognizer::State> m_endStates; // state at the end of each line
     std::vector<StyleRun> m_runs;
     std::vector<char> m_lineStyles;
     int m_dirtyTo = -1; // last line touched by an edit not yet restyled
     int m_linesStyled = 0;
+    bool m_stylingEdit = false; // styling a long line as it changes, not for a paint
 };
