@@ -111,9 +111,7 @@ EditorPane::EditorPane(QWidget *parent)
     // The horizontal scroll range follows the longest line instead of a fixed 2000 pixels.
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
-    // Scintilla's default keeps one line's layout, shared by every line painted: next to a 10 MB
-    // line each caret blink laid that line out again. One kept layout per visible line.
-    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    setWrapMode(WrapNone);
     setMarginLineNumbers(0, true);
     setMarginWidth(0, QStringLiteral("9999"));
     connect(this, &QsciScintilla::linesChanged, this, [this] { fitLineNumberMargin(this); });
@@ -313,6 +311,18 @@ void EditorPane::insertWrapped(const QString &open, const QString &close)
             setSelectionStartPos(byteToPosition(int(send(SCI_GETCURRENTPOS))) - int(c.size()));
     }
     endUndoAction();
+}
+
+// QScintilla's setWrapMode also sets the layout cache, without wrapping to one kept layout that
+// every painted line shares: painting the line next to a 10 MB line threw that line's layout
+// away, and each caret blink there laid the whole line out again (seconds of work, so a core
+// stayed busy). One kept layout per visible line instead; wrapping keeps QScintilla's cache of
+// every line.
+void EditorPane::setWrapMode(WrapMode mode)
+{
+    QsciScintilla::setWrapMode(mode);
+    if (mode == WrapNone)
+        send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 }
 
 void EditorPane::scrollToTopLine(int line)

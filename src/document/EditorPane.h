@@ -78,6 +78,9 @@ public:
     void setSelectionForegroundColor(const QColor &colour) override;
     void setSelectionBackgroundColor(const QColor &colour) override;
 
+    // Wrapping as QScintilla does it, keeping the laid-out lines of the visible page.
+    void setWrapMode(WrapMode mode) override;
+
     QString rememberedSearchText() const { return m_searchText; }
     void setRememberedSearchText(const QString &text) { m_searchText = text; }
 

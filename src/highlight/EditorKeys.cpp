@@ -209,12 +209,17 @@ void EditorKeySequences::setBlockCaret(bool on)
     updateCaret();
 }
 
+// Setting the caret style makes Scintilla lay out every line again, even when the style stays
+// the same; after each key that was a second layout of the caret's line, seconds on a line of
+// megabytes. So the style is set only when it changes.
 void EditorKeySequences::updateCaret()
 {
-    if (m_editor)
-        m_editor->SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE,
-                                (m_blockCaret && m_editor->overwriteMode()) ? QsciScintillaBase::CARETSTYLE_BLOCK
-                                                                            : QsciScintillaBase::CARETSTYLE_LINE);
+    if (!m_editor)
+        return;
+    const long style = (m_blockCaret && m_editor->overwriteMode()) ? QsciScintillaBase::CARETSTYLE_BLOCK
+                                                                   : QsciScintillaBase::CARETSTYLE_LINE;
+    if (m_editor->SendScintilla(QsciScintillaBase::SCI_GETCARETSTYLE) != style)
+        m_editor->SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE, style);
 }
 
 bool EditorKeySequences::startsSequence(quint16 key) const

@@ -2,9 +2,57 @@
 
 #include "highlight/PlatformColors.h"
 
+#include <QTimer>
+
+#include <algorithm>
 #include <cstring>
 
 #include "highlight/QsciHeaders.h"
+
+namespace {
+
+bool continuesCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Scintilla draws a line from the start of the style run that reaches the visible part: at the
+// end of a string of megabytes on one line every repaint (each caret blink) stepped through the
+// whole string and kept a core busy. Every other piece of a long run takes the style's twin, so
+// drawing starts at most one piece before what shows. Pieces end between characters.
+void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *styles)
+{
+    constexpr int Piece = HtmlLexer::LongestRun;
+    for (const StyleRun &run : runs) {
+        if (run.style >= HtmlLexer::TwinOffset)
+            continue;
+        const int end = run.start + run.length;
+        for (int from = run.start + Piece; from < end; from += 2 * Piece) {
+            int begin = from;
+            while (begin < end && continuesCharacter(text[begin]))
+                ++begin;
+            int stop = qMin(from + Piece, end);
+            while (stop < end && continuesCharacter(text[stop]))
+                ++stop;
+            if (begin < stop)
+                std::memset(styles + begin, run.style + HtmlLexer::TwinOffset, size_t(stop - begin));
+        }
+    }
+}
+
+// The line end is never drawn, but Scintilla keeps a line's layout only while the line end has
+// the style of the character before it: otherwise every restyle of the page (after each key)
+// laid the line out again, seconds on a line of megabytes.
+void matchLineEnd(const char *text, std::vector<char> &styles)
+{
+    size_t end = styles.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+        --end;
+    if (end > 0)
+        std::fill(styles.begin() + qsizetype(end), styles.end(), styles[end - 1]);
+}
+
+} // namespace
 
 HtmlLexer::HtmlLexer(QObject *parent)
     : QsciLexerCustom(parent)
@@ -19,6 +67,10 @@ const char *HtmlLexer::language() const
 QString HtmlLexer::description(int style) const
 {
     // Scintilla only configures styles with a description.
+    if (style >= 2 * TwinOffset)
+        return QString();
+    if (style >= TwinOffset)
+        style -= TwinOffset;
     static const EditorSettings defaults = EditorSettings::defaults();
     const QString name = defaults.styleName(style);
     if (!name.isEmpty())
@@ -68,6 +120,23 @@ void HtmlLexer::textModified(int position, int type, const char *, int, int line
         m_dirtyTo = qMax(m_dirtyTo, line);
     }
     matchLineCount(int(send(QsciScintillaBase::SCI_GETLINECOUNT)));
+    if (linesAdded == 0)
+        styleLongLineNow(line);
+}
+
+// Scintilla lays the changed line out to scroll to the caret before painting asks for its
+// styles, and lays it out again once they differ from what it had; on a line of megabytes each
+// layout takes seconds. A long line is styled at once instead, so the one layout made is the
+// one painted. Styling one line costs far less than laying it out.
+void HtmlLexer::styleLongLineNow(int line)
+{
+    const int from = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
+    const int to = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line + 1)));
+    if (to - from > LongestRun) {
+        m_stylingEdit = true;
+        styleText(from, to);
+        m_stylingEdit = false;
+    }
 }
 
 void HtmlLexer::matchLineCount(int lines)
@@ -108,9 +177,14 @@ void HtmlLexer::styleText(int start, int end)
         m_lineStyles.resize(size_t(next - lineStart));
         for (const StyleRun &run : m_runs)
             std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
+        if (m_lineStyles.size() > size_t(LongestRun))
+            splitLongRuns(text, m_runs, m_lineStyles.data());
+        matchLineEnd(text, m_lineStyles);
         if (!m_lineStyles.empty())
             editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, ulong(m_lineStyles.size()), m_lineStyles.data());
         const HtmlRecognizer::State before = m_endStates[size_t(line)];
+        if (!m_stylingEdit && m_lineStyles.size() > size_t(LongestRun))
+            scrollCaretIfOn(line);
         m_endStates[size_t(line)] = state;
         ++m_linesStyled;
         lineStart = next;
@@ -133,6 +207,19 @@ void HtmlLexer::styleText(int start, int end)
         startStyling(end);
 }
 
+// A caret put into a long line before painting styled it (Ctrl+End, a jump) was scrolled to by
+// a layout of the line as it was; styled, the line is a little wider or narrower (its pieces are
+// measured apart), so on a line of megabytes the caret could end up outside the pane. When
+// painting styles the caret's long line, the caret is scrolled to again after that paint.
+void HtmlLexer::scrollCaretIfOn(int line)
+{
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (send(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(caret)) != line)
+        return;
+    QsciScintilla *pane = editor();
+    QTimer::singleShot(0, pane, [pane] { pane->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET); });
+}
+
 void HtmlLexer::applyStyles(const EditorSettings &settings, const QFont &font)
 {
     const StyleAttributes fallback;
@@ -142,15 +229,21 @@ void HtmlLexer::applyStyles(const EditorSettings &settings, const QFont &font)
     setDefaultFont(font);
     setDefaultColor(PlatformColors::toQColor(defaults->foreground));
     setDefaultPaper(PlatformColors::toQColor(defaults->background));
-    for (const StyleAttributes &a : settings.styles) {
+    const auto apply = [&](const StyleAttributes &a, int number) {
         QFont f = font;
         f.setBold(a.bold);
         f.setItalic(a.italic);
         f.setUnderline(a.underline);
-        setFont(f, a.number);
-        setColor(PlatformColors::toQColor(a.useDefaultForeground ? defaults->foreground : a.foreground), a.number);
-        setPaper(PlatformColors::toQColor(a.useDefaultBackground ? defaults->background : a.background), a.number);
+        setFont(f, number);
+        setColor(PlatformColors::toQColor(a.useDefaultForeground ? defaults->foreground : a.foreground), number);
+        setPaper(PlatformColors::toQColor(a.useDefaultBackground ? defaults->background : a.background), number);
         if (editor())
-            send(QsciScintillaBase::SCI_STYLESETHOTSPOT, a.number, a.link ? 1 : 0);
-    }
+            send(QsciScintillaBase::SCI_STYLESETHOTSPOT, ulong(number), a.link ? 1 : 0);
+    };
+    for (const StyleAttributes &a : settings.styles)
+        apply(a, a.number);
+    // The twins last: a stored style numbered like a twin never shows, the twin does.
+    for (const StyleAttributes &a : settings.styles)
+        if (a.number < TwinOffset)
+            apply(a, a.number + TwinOffset);
 }

@@ -27,6 +27,11 @@ public:
     // Colours and fonts of every style from the settings; `font` is the resolved base font.
     void applyStyles(const EditorSettings &settings, const QFont &font);
 
+    // Long runs of one style are stored alternating with the style's twin, which looks the
+    // same: TwinOffset above it. No run is longer than LongestRun bytes then.
+    static constexpr int TwinOffset = 64;
+    static constexpr int LongestRun = 4096;
+
     // Lines styled since the counter was last reset.
     int linesStyled() const { return m_linesStyled; }
     void resetLinesStyled() { m_linesStyled = 0; }
@@ -40,10 +45,13 @@ private:
 
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void matchLineCount(int lines);
+    void styleLongLineNow(int line);
+    void scrollCaretIfOn(int line);
 
     std::vector<HtmlRecognizer::State> m_endStates; // state at the end of each line
     std::vector<StyleRun> m_runs;
     std::vector<char> m_lineStyles;
     int m_dirtyTo = -1; // last line touched by an edit not yet restyled
     int m_linesStyled = 0;
+    bool m_stylingEdit = false; // styling a long line as it changes, not for a paint
 };

@@ -5,6 +5,7 @@
 
 #include "document/EditorPane.h"
 #include "document/WordChars.h"
+#include "highlight/JScriptParser.h"
 
 // The pane's contract counts characters with a line break as one and exchanges CR LF text,
 // while Scintilla counts UTF-8 bytes and keeps two characters for CR LF.
@@ -232,6 +233,24 @@ private Q_SLOTS:
         check(length - 1000);
         QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, length + 5),
                  long(pane->text().toUcs4().size()));
+    }
+
+    // Without wrapping every visible line keeps its own layout. Scintilla's one shared layout made
+    // each caret blink at the end of a 10 MB line lay that whole line out again, once the line
+    // under it had been painted: one core stayed busy for good. QScintilla puts the shared
+    // layout back whenever the wrap mode is set, which the settings and the wrap command do.
+    void visibleLinesKeepTheirLayout()
+    {
+        JScriptParser scheme;
+        scheme.attach(pane); // applies the settings, wrap mode included
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE), long(QsciScintillaBase::SC_CACHE_PAGE));
+        scheme.setWordWrap(true);
+        QVERIFY(pane->wrapMode() != QsciScintilla::WrapNone);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE), long(QsciScintillaBase::SC_CACHE_DOCUMENT));
+        scheme.setWordWrap(false);
+        QCOMPARE(pane->wrapMode(), QsciScintilla::WrapNone);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE), long(QsciScintillaBase::SC_CACHE_PAGE));
+        scheme.detach(pane);
     }
 
     void lineNumbersShowWhole_data()

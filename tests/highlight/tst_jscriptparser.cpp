@@ -3,6 +3,7 @@
 #include "highlight/JScriptParser.h"
 #include "highlight/QsciHeaders.h"
 #include "highlight/SettingsStream.h"
+#include "StyleDump.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void restyleStopsWhenStatesAgree();
     void editsMatchFreshStyling_data();
     void editsMatchFreshStyling();
+    void longRunsLookTheSameInPieces();
+    void longLineIsStyledWhenEdited();
     void settingsReachEveryEditor();
     void settingsStreamThroughParser();
     void twoKeySequenceIndents();
@@ -183,6 +186,107 @@ void TestJScriptParser::editsMatchFreshStyling()
     fresh.setText(edited.text());
     colourise(fresh);
     QCOMPARE(styleBytes(edited), styleBytes(fresh));
+}
+
+// Scintilla draws from the start of the style run that reaches the visible part, so the end of
+// a string of megabytes on one line cost a walk through all of it on every caret blink. Long
+// runs are stored in pieces alternating with a twin style that must look exactly the same.
+void TestJScriptParser::longRunsLookTheSameInPieces()
+{
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    const QString longString = QStringLiteral("var s=\"") + QStringLiteral("abc żółć \U0001F600 ").repeated(3000)
+                               + QStringLiteral("\";");
+    const QString longComment = QStringLiteral("<!-- ") + QStringLiteral("uwaga ąę ").repeated(2000)
+                                + QStringLiteral("--> <P>koniec</P>");
+    editor.setText(QStringLiteral("<SCRIPT>\n") + longString + QStringLiteral("\n</SCRIPT>\n") + longComment
+                   + QStringLiteral("\n"));
+    colourise(editor);
+
+    const QByteArray text = editor.text().toUtf8();
+    const QByteArray stored = styleBytes(editor);
+    QByteArray expected = stored; // line ends keep what the editor holds
+    const QList<QByteArray> lines = text.split('\n');
+    const QList<std::vector<StyleRun>> styled = styleDocument(text);
+    qsizetype lineStart = 0;
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        for (const StyleRun &run : styled[l])
+            std::memset(expected.data() + lineStart + run.start, run.style, size_t(run.length));
+        lineStart += lines[l].size() + 1;
+    }
+
+    QSet<int> twins;
+    int runLength = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        int style = quint8(stored[i]);
+        if (style >= HtmlLexer::TwinOffset) {
+            style -= HtmlLexer::TwinOffset;
+            twins.insert(style);
+        }
+        QCOMPARE(style, int(quint8(expected[i])));
+        const bool newRun = i == 0 || stored[i] != stored[i - 1];
+        if (newRun)
+            QVERIFY2((quint8(text[i]) & 0xC0) != 0x80, "a piece starts inside a character");
+        runLength = newRun ? 1 : runLength + 1;
+        QVERIFY2(runLength <= HtmlLexer::LongestRun + 3, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(twins, (QSet<int>{JsString, Comment}));
+
+    // A twin follows its style through changed settings and the white page of printing.
+    EditorSettings s = parser.settings();
+    for (const StyleAttributes &a : s.styles)
+        QVERIFY2(a.number < HtmlLexer::TwinOffset, "a scheme style takes a twin's number");
+    s.style(JsString)->foreground = PlatformColor::fromRgb(200, 0, 0);
+    s.style(JsString)->bold = true;
+    parser.setSettings(s);
+    parser.setDefaultBackground(qRgb(255, 255, 255));
+    for (const int style : twins) {
+        const int twin = style + HtmlLexer::TwinOffset;
+        for (const int message : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
+                                  QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
+                                  QsciScintillaBase::SCI_STYLEGETUNDERLINE, QsciScintillaBase::SCI_STYLEGETSIZE,
+                                  QsciScintillaBase::SCI_STYLEGETHOTSPOT, QsciScintillaBase::SCI_STYLEGETEOLFILLED})
+            QCOMPARE(editor.SendScintilla(message, ulong(twin)), editor.SendScintilla(message, ulong(style)));
+        QCOMPARE(editor.lexer()->font(twin), editor.lexer()->font(style));
+    }
+    QCOMPARE(editor.lexer()->color(JsString + HtmlLexer::TwinOffset), QColor(200, 0, 0));
+}
+
+// Scintilla keeps a line's layout only while the line end has the style of the character before
+// it, and lays the edited line out for the caret before painting asks for styles: a long line is
+// styled as it changes, so that layout is the one painted (on a line of megabytes each layout
+// takes seconds).
+void TestJScriptParser::longLineIsStyledWhenEdited()
+{
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    const QString longLine = QStringLiteral("var s=\"") + QString(3 * HtmlLexer::LongestRun, QLatin1Char('x'))
+                             + QStringLiteral("\"; alert(s);");
+    editor.setText(QStringLiteral("<P>a</P>\n<SCRIPT>\n") + longLine + QStringLiteral("\n</SCRIPT>\n"));
+    colourise(editor);
+    const QByteArray styles = styleBytes(editor);
+    const QByteArray text = editor.text().toUtf8();
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i] == '\n' && text[i - 1] != '\n')
+            QCOMPARE(int(styles[i]), int(styles[i - 1]));
+
+    // Typed on the long line: styled at once, before anything is painted.
+    const int lineEnd = int(editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 2));
+    editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(lineEnd), "z");
+    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd))), int(JsIdentifier));
+    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd + 1))), int(JsIdentifier));
+    editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(lineEnd), "/*");
+    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd + 2))), int(JsComment));
+
+    // What painting styles later agrees with styling the same text afresh.
+    colourise(editor);
+    QsciScintilla fresh;
+    parser.attach(&fresh);
+    fresh.setText(editor.text());
+    colourise(fresh);
+    QCOMPARE(styleBytes(editor), styleBytes(fresh));
 }
 
 void TestJScriptParser::settingsReachEveryEditor()
