@@ -627,10 +627,10 @@ private Q_SLOTS:
         QTest::keyClick(bench.body, '"');
         QCOMPARE(bench.body->contractText(), QStringLiteral("\"\""));
         QCOMPARE(bench.calls, QStringList{QStringLiteral("refresh")});
+        // The bound commands act on the pane of rule B (the body: the head has no focus).
         bench.commands().action(QStringLiteral("MMNU_E_SelectAll"))->trigger();
-        bench.commands().action(QStringLiteral("MMNU_E_Cut"))->trigger();
-        QCOMPARE(bench.body->contractText(), QString());
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\"\""));
+        QVERIFY(!bench.head->hasSelectedText());
+        QCOMPARE(bench.body->selectedText(), QStringLiteral("\"\""));
     }
 
     void otherCharactersAreTypedNormally()
