@@ -72,7 +72,7 @@ class TestWindowLayout : public QObject
 
     void openWindow()
     {
-        TestWindow::open(window);
+        TestWindow::open(window, {}, TestWindow::Activate::No);
         QTest::qWait(20); // the work left for after the first paint, the splitters' sizes
     }
     void closeWindow()

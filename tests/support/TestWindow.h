@@ -12,15 +12,21 @@
 // The whole main window as the window tests drive it.
 namespace TestWindow {
 
+enum class Activate { Yes, No };
+
 // Made, given what `beforeShow` installs before the first show (as the program does), shown
-// and made the active window. A window that does not come up fails the calling test.
-inline void open(std::unique_ptr<MainWindow> &window, const std::function<void(MainWindow &)> &beforeShow = {})
+// and made the active window (not on a display without a window manager, where nothing is
+// ever activated). A window that does not come up fails the calling test.
+inline void open(std::unique_ptr<MainWindow> &window, const std::function<void(MainWindow &)> &beforeShow = {},
+                 Activate activate = Activate::Yes)
 {
     window = std::make_unique<MainWindow>();
     if (beforeShow)
         beforeShow(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (activate == Activate::No)
+        return;
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
