@@ -18,6 +18,7 @@ packages=(
   man-db
   dpkg-dev
   file
+  poppler-utils
   clang
   libclang-rt-dev
   libjs-jquery

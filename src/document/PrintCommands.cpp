@@ -3,11 +3,10 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <Qsci/qscilexer.h>
-#include <Qsci/qsciprinter.h>
 
 #include "workbench/Workbench.h"
 #include "document/EditorPane.h"
+#include "document/PanePrinter.h"
 #include "document/PaneRules.h"
 #include "platform/DialogService.h"
 
@@ -25,29 +24,21 @@ PrintCommands::PrintCommands(Workbench &window)
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    m_background = [this](QRgb color) { whitenPanes(color); };
+    m_options = [] { return PrintOptions{}; };
 }
 
 PrintCommands::~PrintCommands() = default;
 
-void PrintCommands::printerSetup()
+PanePrinter &PrintCommands::printer()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
-    m_pageSetup(*m_printer, m_window.dialogParent());
+        m_printer = std::make_unique<PanePrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
-void PrintCommands::whitenPanes(QRgb color)
+void PrintCommands::printerSetup()
 {
-    if (!m_window.panes().hasPanes())
-        return;
-    for (EditorPane *pane : {m_window.panes().head(), m_window.panes().body()}) {
-        pane->setPaper(QColor(color));
-        if (QsciLexer *lexer = pane->lexer()) {
-            lexer->setDefaultPaper(QColor(color));
-            lexer->setPaper(QColor(color));
-        }
-    }
+    m_pageSetup(printer(), m_window.dialogParent());
 }
 
 void PrintCommands::MMNU_P_PrintClick()
@@ -58,12 +49,12 @@ void PrintCommands::MMNU_P_PrintClick()
     if (Confirm(QStringLiteral("Konieczne potwierdzenie!"), QStringLiteral("Wydrukować bieżący skrypt?"))
         != DialogService::Answer::Yes)
         return;
-    m_background(qRgb(255, 255, 255));
-    if (!m_printer)
-        m_printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
-    if (!m_choice(*m_printer, m_window.dialogParent()))
+    if (m_background)
+        m_background(qRgb(255, 255, 255));
+    if (!m_choice(printer(), m_window.dialogParent()))
         return;
-    if (!m_printer->printRange(pane))
+    printer().setOptions(m_options());
+    if (!printer().printPane(pane))
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"),
                    QStringLiteral("Nie można wydrukować skryptu."));
 }

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "document/PrintOptions.h"
+
 class Workbench;
 class QPrinter;
 class QWidget;
-class QsciPrinter;
+class PanePrinter;
 
 // Printer set-up and printing of the pane of rule B. One printer object keeps the set-up
 // between the two commands.
@@ -26,20 +28,24 @@ public:
     using PrinterChoice = std::function<bool(QPrinter &printer, QWidget *parent)>;
     // Turns the default background of the shared editor settings white.
     using Background = std::function<void(QRgb color)>;
+    // The print options at the moment of printing; by default everything on.
+    using Options = std::function<PrintOptions()>;
 
     void setPageSetup(PageSetup f) { m_pageSetup = std::move(f); }
     void setPrinterChoice(PrinterChoice f) { m_choice = std::move(f); }
     void setBackground(Background f) { m_background = std::move(f); }
+    void setOptions(Options f) { m_options = std::move(f); }
 
     void printerSetup();       // MMNU_P_PrintSettings
     void MMNU_P_PrintClick();  // MMNU_P_Print, BTN_Drukuj
 
 private:
-    void whitenPanes(QRgb color);
+    PanePrinter &printer();
 
     Workbench &m_window;
-    std::unique_ptr<QsciPrinter> m_printer;
+    std::unique_ptr<PanePrinter> m_printer;
     PageSetup m_pageSetup;
     PrinterChoice m_choice;
     Background m_background;
+    Options m_options;
 };
