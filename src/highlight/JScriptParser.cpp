@@ -10,6 +10,7 @@
 #include "highlight/OptionsDialog.h"
 #include "highlight/PlatformColors.h"
 #include "highlight/SettingsStream.h"
+#include "highlight/WordSelection.h"
 
 #include "highlight/QsciHeaders.h"
 
@@ -34,6 +35,7 @@ JScriptParser::~JScriptParser()
             a.editor->setLexer(nullptr);
         delete a.keys;
         delete a.autoText;
+        delete a.words;
         delete a.lexer;
     }
 }
@@ -45,8 +47,9 @@ void JScriptParser::attach(QsciScintilla *editor)
     auto *lexer = new HtmlLexer(editor);
     auto *keys = new EditorKeySequences(editor, editor);
     auto *autoText = new EditorAutoText(editor, editor);
+    auto *words = new WordSelection(editor, editor);
     editor->setLexer(lexer);
-    m_attached.append({editor, lexer, keys, autoText});
+    m_attached.append({editor, lexer, keys, autoText, words});
     connect(editor, &QObject::destroyed, this, [this, editor] {
         m_attached.removeIf([editor](const Attached &a) { return a.editor.isNull() || a.editor == editor; });
     });
@@ -65,6 +68,7 @@ void JScriptParser::detach(QsciScintilla *editor)
             editor->setLexer(nullptr);
         delete a.keys;
         delete a.autoText;
+        delete a.words;
         delete a.lexer;
         return;
     }
@@ -87,6 +91,7 @@ void JScriptParser::apply(const Attached &a) const
     a.keys->setBindings(m_settings.keyBindings);
     a.keys->setBlockCaret(m_settings.option(EditorOption::BlockCursor));
     a.autoText->setEntries(m_settings);
+    a.words->setEnabled(m_settings.option(EditorOption::WordSelect));
 }
 
 void JScriptParser::applyAll()

@@ -14,6 +14,7 @@ class HtmlLexer;
 class QIODevice;
 class QWidget;
 class QsciScintilla;
+class WordSelection;
 
 // The highlighting scheme "HTML": every attached editor gets its own lexer and all share one set
 // of editor settings, applied at once to each of them whenever it changes.
@@ -60,6 +61,7 @@ private:
         HtmlLexer *lexer;
         EditorKeySequences *keys;
         EditorAutoText *autoText;
+        WordSelection *words;
     };
     void apply(const Attached &a) const;
     void applyAll();

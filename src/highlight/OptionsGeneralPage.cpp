@@ -98,6 +98,14 @@ GeneralOptionsPage::GeneralOptionsPage(EditorSettings &settings, QWidget *parent
             m_smartTab = box;
         if (b.bit == EditorOption::WordWrap)
             m_wordWrap = box;
+        if (b.bit == EditorOption::WrapOverride) {
+            // Scintilla chooses the break points of wrapped lines itself (between words and at
+            // punctuation) and takes no list of characters to break at.
+            box->setEnabled(false);
+            box->setToolTip(QStringLiteral("Niedostępne: edytor sam łamie zawijane wiersze między "
+                                           "wyrazami i przy znakach przestankowych, nie przy "
+                                           "wskazanych znakach."));
+        }
     }
     // Smart tab applies only while long lines are not wrapped.
     m_smartTab->setEnabled(!m_wordWrap->isChecked());

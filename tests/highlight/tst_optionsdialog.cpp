@@ -61,7 +61,9 @@ class TestOptionsDialog : public QObject
 
 private Q_SLOTS:
     void pagesAndControls();
+    void optionBoxesFollowBits_data();
     void optionBoxesFollowBits();
+    void everyOptionHasItsBox();
     void cancelChangesNothing();
     void okAppliesAndWritesValues();
     void okWithoutChangesStillWrites();
@@ -105,20 +107,58 @@ void TestOptionsDialog::pagesAndControls()
         QVERIFY2(dialog.findChild<QPushButton *>(QString::fromLatin1(name)), name);
 }
 
+void TestOptionsDialog::optionBoxesFollowBits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("checked"); // on a first start
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("print colour") << "CHK_KolorowanieSkladni" << 4 << true << true;
+    QTest::newRow("print wrap") << "CHK_ZawijanieDlugich" << 5 << true << true;
+    QTest::newRow("print line numbers") << "CHK_NumeracjaLinii" << 6 << true << true;
+    QTest::newRow("print title") << "CHK_TytulWNaglowku" << 7 << true << true;
+    QTest::newRow("print date") << "CHK_DataWNaglowku" << 8 << true << true;
+    QTest::newRow("print page numbers") << "CHK_NumeracjaStron" << 9 << true << true;
+    QTest::newRow("word wrap") << "CHK_Zawijanie" << 10 << false << true;
+    QTest::newRow("auto indent") << "CHK_AutoWcinanie" << 11 << true << true;
+    QTest::newRow("smart tab") << "CHK_SmartTab" << 12 << true << true;
+    // No list of break characters can be given to the editor.
+    QTest::newRow("wrap override") << "CHK_PomijajZawijanie" << 13 << false << false;
+    QTest::newRow("word select") << "CHK_ZaznaczanieWyrazow" << 14 << true << true;
+    QTest::newRow("right margin") << "CHK_PrawyMargines" << 15 << true << true;
+    QTest::newRow("gutter") << "CHK_WidocznaRynna" << 16 << true << true;
+    QTest::newRow("wrap column") << "CHK_PokazKolumneZawijania" << 17 << true << true;
+    QTest::newRow("title as file name") << "CHK_TytulJakoNazwaPliku" << 18 << true << true;
+    QTest::newRow("block cursor") << "CHK_KwadracikPrzyNadpisywaniu" << 20 << true << true;
+    QTest::newRow("wrap glyph") << "CHK_ZaznaczajZawiniete" << 21 << true << true;
+    QTest::newRow("use tab") << "CHK_UzyjZnakuTab" << 23 << true << true;
+    QTest::newRow("smart fill") << "CHK_MadreUzupelnianie" << 24 << true << true;
+}
+
 void TestOptionsDialog::optionBoxesFollowBits()
 {
-    EditorSettings s = EditorSettings::defaults();
-    TOptionsDialog dialog(s);
+    QFETCH(QString, box);
+    QFETCH(int, bit);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    TOptionsDialog dialog(EditorSettings::defaults());
+    auto *check = dialog.findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    QCOMPARE(check->isChecked(), checked);
+    QCOMPARE(check->isEnabled(), enabled);
+    // A box the user cannot use says why.
+    QCOMPARE(!check->toolTip().isEmpty(), !enabled);
+    const quint32 before = dialog.settings().options;
+    check->toggle();
+    QCOMPARE(dialog.settings().options, before ^ (1u << bit));
+}
+
+void TestOptionsDialog::everyOptionHasItsBox()
+{
+    TOptionsDialog dialog(EditorSettings::defaults());
     int boxes = 0;
-    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
-        const QVariant bit = box->property("optionBit");
-        if (!bit.isValid())
-            continue;
-        ++boxes;
-        QCOMPARE(box->isChecked(), s.option(bit.toInt()));
-        box->toggle();
-        QCOMPARE(dialog.settings().option(bit.toInt()), !s.option(bit.toInt()));
-    }
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+        boxes += box->property("optionBit").isValid();
     QCOMPARE(boxes, 19);
     // Bits without a box keep their value.
     QVERIFY(dialog.settings().option(EditorOption::ProcessDropFiles));
