@@ -347,7 +347,10 @@ private Q_SLOTS:
         closeWindow(); // writes a sound file again
         dialogs = std::make_unique<ScriptedDialogs>();
         openWindow();
-        QTest::qWait(50);
+        // Start-up warnings come after the first paint, before anything queued later.
+        bool painted = false;
+        window->afterFirstPaint([&painted] { painted = true; });
+        QTRY_VERIFY(painted);
         QCOMPARE(dialogs->count(QStringLiteral("notice")), 0);
     }
 

@@ -446,7 +446,7 @@ private Q_SLOTS:
             d->reject();
         }, 5);
         trigger(QStringLiteral("BTN_Idz_Do_L"));
-        QTest::qWait(100);
+        // A modal dialog would have run and been closed inside the trigger.
         QVERIFY(!opened);
     }
 

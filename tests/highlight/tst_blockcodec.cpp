@@ -128,7 +128,7 @@ void TestBlockCodec::compiledSchemeResource()
         QFile out(QStringLiteral(FIXTURES_DIR "/../../../src/highlight/html.scheme"));
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(built);
-        QSKIP("scheme resource regenerated; rebuild to embed it");
+        QFAIL("scheme resource rewritten: rebuild to embed it, then run again without NOTARION_REGENERATE");
     }
     QFile resource(QStringLiteral(":/highlight/html.scheme"));
     QVERIFY(resource.open(QIODevice::ReadOnly));

@@ -80,7 +80,7 @@ void TestHtmlRecognizer::fixturePages()
         QFile out(expectedPath);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(dump.toUtf8());
-        QSKIP("expected dump regenerated");
+        QFAIL("expected dump rewritten: review the difference, then run again without NOTARION_REGENERATE");
     }
     QFile expectedFile(expectedPath);
     QVERIFY2(expectedFile.open(QIODevice::ReadOnly), qPrintable(expectedPath));

@@ -78,9 +78,10 @@ private Q_SLOTS:
         }
         dialogs = std::make_unique<ScriptedDialogs>();
         shell = std::make_unique<FakeShellOpener>();
-        openWindow();
-        if (!preview()->previewAvailable())
+        if (!PreviewPane::engineInstalled())
             QSKIP("the browser engine is not installed");
+        openWindow();
+        QVERIFY(preview()->previewAvailable());
     }
     void cleanup()
     {
@@ -101,7 +102,7 @@ private Q_SLOTS:
         QFETCH(bool, byKey);
         setPanes(u"<TITLE>t</TITLE>\r\n"_s, u"<P>pierwsza</P>\r\n<P>druga</P>\r\n<SCRIPT>nieznana();</SCRIPT>\r\n<P>czwarta</P>"_s);
         if (!previewPanes())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QCOMPARE(rows(), QStringList{u"błąd | Uncaught ReferenceError: nieznana is not defined | BODY, linia 3"_s});
         QVERIFY(console()->isVisible());
@@ -133,7 +134,7 @@ private Q_SLOTS:
         setPanes(u"<SCRIPT>\r\nconsole.log('start');\r\nconsole.warn('uwaga');\r\nconsole.error('źle');\r\n</SCRIPT>\r\n"_s,
                  u"<P>x</P>"_s);
         if (!previewPanes())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 3, 10000);
         QCOMPARE(rows(), (QStringList{u"informacja | start | HEAD, linia 2"_s, u"ostrzeżenie | uwaga | HEAD, linia 3"_s,
                                       u"błąd | źle | HEAD, linia 4"_s}));
@@ -145,13 +146,15 @@ private Q_SLOTS:
     {
         setPanes(QString(), u"<SCRIPT>x();</SCRIPT>\r\n<SCRIPT>y();</SCRIPT>"_s);
         if (!previewPanes())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
         QCOMPARE(hint(), u"Podpowiedź: Błędy skryptu: 2"_s);
 
         setPanes(u"<SCRIPT>var a = 1;</SCRIPT>"_s, u"<P>czysto</P>"_s);
         QVERIFY(previewPanes());
-        QTest::qWait(300);
+        // The check starts on the page's load, before the test hears of it; its end is the signal
+        // that everything the page had to say has been said.
+        QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
         QCOMPARE(list()->topLevelItemCount(), 0);
         QVERIFY(!console()->isVisible());
         QCOMPARE(hint(), u"Podpowiedź: "_s);
@@ -166,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(!toggle->isChecked());
         setPanes(QString(), u"<SCRIPT>nieznana();</SCRIPT>"_s);
         if (!previewPanes())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QVERIFY(!console()->isVisible());
         toggle->click();
@@ -213,7 +216,7 @@ private Q_SLOTS:
             body += u"<P>Akapit %1, zwykły tekst.</P>\r\n"_s.arg(i);
         setPanes(u"<SCRIPT>\r\nvar ns = document.layers;\r\n</SCRIPT>\r\n"_s, body);
         if (!previewPanes())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
         const auto expectRows = [this] {
@@ -256,10 +259,9 @@ private Q_SLOTS:
         QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
         window->commands().action(u"Podgld1"_s)->trigger();
         if (!loaded.wait(20000) || !loaded.last().value(0).toBool())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
-        QTest::qWait(500);
         QCOMPARE(rows(), QStringList());
         QVERIFY(!console()->isVisible());
         disconnect(page, nullptr, this, nullptr);
@@ -290,7 +292,7 @@ private Q_SLOTS:
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         PreviewFragments(*window, ScriptFragments{QString(), u"<P>a</P>\r\n<SCRIPT>biblioteka();</SCRIPT>"_s});
         if (!loaded.wait(20000) || !loaded.last().value(0).toBool())
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QVERIFY(rows()[0].endsWith(u" | BODY, linia 2"_s));
         QTreeWidgetItem *item = list()->topLevelItem(0);

@@ -268,7 +268,7 @@ private Q_SLOTS:
 
         QWebEngineView *view = preview()->pane()->view();
         if (!waitForPage(view))
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         QCOMPARE(view->url(), QUrl::fromLocalFile(previewFile()));
         QCOMPARE(bodyText(view).trimmed(), QStringLiteral("gęślą jaźń"));
         // The same file again: the pane shows the new page, not the one it had.
@@ -291,7 +291,7 @@ private Q_SLOTS:
                                            "setTimeout(function () { w['close'](); }, 300); }, 300);</SCRIPT>"));
         action("POP_Podglad")->trigger();
         if (!waitForPage(preview()->pane()->view()))
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         const auto popups = [] {
             int n = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -325,7 +325,7 @@ private Q_SLOTS:
                                 + QStringLiteral("\r\nw.document.title = 'Małe okno';\r\n</SCRIPT>"));
         action("POP_Podglad")->trigger();
         if (!waitForPage(preview()->pane()->view()))
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         const auto popup = [] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (w->objectName() == QLatin1String("PreviewPopup") && w->isVisible())
@@ -347,7 +347,7 @@ private Q_SLOTS:
         action("POP_Podglad")->trigger();
         QWebEngineView *view = preview()->pane()->view();
         if (!waitForPage(view))
-            QSKIP("the browser engine does not run in this environment");
+            QFAIL("the preview page did not load");
         // The box runs its own event loop: it is read and closed from inside that loop.
         QString shown;
         QTimer closer;
