@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "app/HelpViewer.h"
 #include "app/MainWindow.h"
@@ -99,10 +100,10 @@ void InstallHelp(MainWindow &window)
         g_owner = &window;
     }
     CommandTable &c = window.commands();
-    c.bind(QStringLiteral("MMNU_H_Help"), [](QAction *) { Help::openContents(); });
-    c.bind(QStringLiteral("MMNU_P_Search"), [](QAction *) { Help::openIndex(); });
-    c.bind(QStringLiteral("MMNU_P_Using"), [](QAction *) { Help::openHelpOnHelp(); });
-    c.bind(QStringLiteral("MMNU_HLP_Keys"), [](QAction *) { Help::openTopic(KeysTopic); });
+    c.bind(CommandName::MMNU_H_Help, [](QAction *) { Help::openContents(); });
+    c.bind(CommandName::MMNU_P_Search, [](QAction *) { Help::openIndex(); });
+    c.bind(CommandName::MMNU_P_Using, [](QAction *) { Help::openHelpOnHelp(); });
+    c.bind(CommandName::MMNU_HLP_Keys, [](QAction *) { Help::openTopic(KeysTopic); });
 
     const struct {
         const char *name;

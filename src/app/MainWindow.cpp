@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "workbench/CommandNames.h"
 #include "app/AboutDialog.h"
 #include "app/BrowserHost.h"
 #include "workbench/CommandCatalogue.h"
@@ -55,8 +55,8 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-const QStringList EditingMenus = {QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"),
-                                  QStringLiteral("MMNU_Tools"), QStringLiteral("MMNU_HTML")};
+const QStringList EditingMenus = {CommandName::MMNU_Edit, CommandName::MMNU_Find,
+                                  CommandName::MMNU_Tools, CommandName::MMNU_HTML};
 const QStringList DropSources = {QStringLiteral("TRE_Skrypty"), QStringLiteral("TRE_Wlasne"),
                                  QStringLiteral("TRE_JS")};
 
@@ -89,7 +89,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_scheme->setObjectName(QStringLiteral("JScriptParser"));
     static StoreBackedHighlighting<SettingsStore> highlightingStore;
     m_scheme->setHighlightingStore(&highlightingStore);
-    m_startFolder = QDir::currentPath();
+    if (!m_scheme->defaultsError().isEmpty())
+        warnAtFirstShow(QStringLiteral("Nie można wczytać wbudowanego schematu kolorowania (%1).\r\n"
+                                       "Edytor użyje ustawień zapisanych w programie.")
+                            .arg(m_scheme->defaultsError()));
     setObjectName(QStringLiteral("KT_Quillet_MF"));
     // Toolbars snap into place when dragged. Animated, every relayout of the window (a page
     // change, a panel shown) ended in one more drawing of the whole window, which with the web
@@ -114,6 +117,12 @@ MainWindow::MainWindow(QWidget *parent)
     editing->setWordWrap({[this] { return m_panes->hasPanes() && m_panes->head()->wrapMode() != QsciScintilla::WrapNone; },
                           [this](bool on) { m_scheme->setWordWrap(on); }});
     editing->print().setBackground([this](QRgb color) { m_scheme->setDefaultBackground(color); });
+    editing->print().setOptions([this] {
+        using namespace EditorOption;
+        const EditorSettings &s = m_scheme->settings();
+        return PrintOptions{s.option(PrintColor), s.option(PrintWrap), s.option(PrintLineNumbers),
+                            s.option(PrintTitle), s.option(PrintDate), s.option(PrintPageNumbers), windowTitle()};
+    });
     InstallHelp(*this);
     InstallPreview(*this);
     installLibraries();
@@ -161,7 +170,7 @@ void MainWindow::buildLayout()
     m_menuHolder->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, m_menuHolder);
     addToolBarBreak(Qt::TopToolBarArea);
-    QToolBar *mainBar = m_commands->toolbar(QStringLiteral("MainToolbar"));
+    QToolBar *mainBar = m_commands->toolbar(CommandName::MainToolbar);
     mainBar->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, mainBar);
 
@@ -183,8 +192,8 @@ void MainWindow::buildLayout()
     m_inner->setObjectName(QStringLiteral("ToolDockHost"));
     m_inner->setWindowFlags(Qt::Widget);
     m_inner->setAnimated(false);
-    QToolBar *scriptBar = m_commands->toolbar(QStringLiteral("ScriptToolbar"));
-    QToolBar *htmlBar = m_commands->toolbar(QStringLiteral("HTMLToolbar"));
+    QToolBar *scriptBar = m_commands->toolbar(CommandName::ScriptToolbar);
+    QToolBar *htmlBar = m_commands->toolbar(CommandName::HTMLToolbar);
     for (QToolBar *bar : {scriptBar, htmlBar}) {
         bar->setIconSize(QSize(20, 20));
         bar->setOrientation(Qt::Vertical);
@@ -280,28 +289,28 @@ void MainWindow::buildPanel3()
     }
     layout->addStretch();
     // Shown at first show only when the sibling editor is installed.
-    m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->hide();
+    m_panel3->findChild<QToolButton *>(CommandName::BTN_DoMod)->hide();
 }
 
 void MainWindow::bindCommands()
 {
     CommandTable &c = *m_commands;
-    c.bind(QStringLiteral("MMNU_F_New"), [this](QAction *) { m_document->newScript(); });
-    c.bind(QStringLiteral("MMNU_F_Open"), [this](QAction *) { m_document->openScript(); });
-    c.bind(QStringLiteral("MMNU_F_SaveAs"), [this](QAction *) { m_document->saveAs(); });
-    c.bind(QStringLiteral("MMNU_F_Exit"), [this](QAction *) { close(); });
-    c.bind(QStringLiteral("MMNU_P_About"), [this](QAction *) {
+    c.bind(CommandName::MMNU_F_New, [this](QAction *) { m_document->newScript(); });
+    c.bind(CommandName::MMNU_F_Open, [this](QAction *) { m_document->openScript(); });
+    c.bind(CommandName::MMNU_F_SaveAs, [this](QAction *) { m_document->saveAs(); });
+    c.bind(CommandName::MMNU_F_Exit, [this](QAction *) { close(); });
+    c.bind(CommandName::MMNU_P_About, [this](QAction *) {
         AboutDialog about(this);
         about.exec();
     });
-    c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { showEditorPage(); });
+    c.bind(CommandName::Showeditortab1, [this](QAction *) { showEditorPage(); });
     m_view = new ViewCommands(*this, c, this);
-    c.bind(QStringLiteral("MMNU_E_Settings"), [this](QAction *) { m_scheme->execOptionsDialog(this); });
+    c.bind(CommandName::MMNU_E_Settings, [this](QAction *) { m_scheme->execOptionsDialog(this); });
 
     for (const QString &menu : EditingMenus)
         if (QMenu *m = c.menu(menu))
             m->menuAction()->setStatusTip(QStringLiteral("Menu ") + QString(m->title()).remove(QLatin1Char('&')));
-    if (QMenu *tools = c.menu(QStringLiteral("MMNU_Tools")))
+    if (QMenu *tools = c.menu(CommandName::MMNU_Tools))
         tools->menuAction()->setStatusTip(QStringLiteral("Menu Wstaw"));
 }
 
@@ -354,7 +363,7 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
     pane->setStatusTip(hint);
     pane->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint &pos) {
-        if (QMenu *menu = m_commands->menu(QStringLiteral("POPMENU")))
+        if (QMenu *menu = m_commands->menu(CommandName::POPMENU))
             menu->popup(pane->mapToGlobal(pos));
     });
     attachEditor(pane);
@@ -414,7 +423,7 @@ void MainWindow::firstShow()
     body->setFocus();
     body->setCaret(1, 3);
     m_panes->setLastFocus(PaneRules::Head);
-    m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->setVisible(m_siblingInstalled);
+    m_panel3->findChild<QToolButton *>(CommandName::BTN_DoMod)->setVisible(m_siblingInstalled);
     refreshPanes();
     afterFirstPaint([this] {
         // The user library can report a damaged tree file: after the splash has gone.
@@ -476,21 +485,21 @@ void MainWindow::refreshPanes(bool workedIn)
         pane = m_panes->ruleA();
 
     const bool hasSelection = pane->hasSelectedText();
-    m_commands->setEnabled({QStringLiteral("PMNU_Wytnij"), QStringLiteral("PMNU_Kopiuj"),
-                            QStringLiteral("MMNU_E_Cut"), QStringLiteral("MMNU_E_Copy"),
-                            QStringLiteral("BTN_Wytnij"), QStringLiteral("BTN_Kopiuj")},
+    m_commands->setEnabled({CommandName::PMNU_Wytnij, CommandName::PMNU_Kopiuj,
+                            CommandName::MMNU_E_Cut, CommandName::MMNU_E_Copy,
+                            CommandName::BTN_Wytnij, CommandName::BTN_Kopiuj},
                            hasSelection);
-    m_commands->setEnabled({QStringLiteral("PMNU_Wklej"), QStringLiteral("MMNU_E_Paste"),
-                            QStringLiteral("BTN_Wklej")},
+    m_commands->setEnabled({CommandName::PMNU_Wklej, CommandName::MMNU_E_Paste,
+                            CommandName::BTN_Wklej},
                            m_clipboardHasText);
-    m_commands->setChecked({QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"),
-                            QStringLiteral("Wordwrap1")},
+    m_commands->setChecked({CommandName::MMNU_E_WordWrap, CommandName::BTN_Zawijanie,
+                            CommandName::Wordwrap1},
                            head->wrapMode() != QsciScintilla::WrapNone);
-    m_commands->setEnabled({QStringLiteral("PMNU_Undo"), QStringLiteral("MMNU_E_Undo"),
-                            QStringLiteral("BTN_Undo")},
+    m_commands->setEnabled({CommandName::PMNU_Undo, CommandName::MMNU_E_Undo,
+                            CommandName::BTN_Undo},
                            pane->isUndoAvailable());
-    m_commands->setEnabled({QStringLiteral("PMNU_Redo"), QStringLiteral("MMNU_E_REDO"),
-                            QStringLiteral("BTN_Redo")},
+    m_commands->setEnabled({CommandName::PMNU_Redo, CommandName::MMNU_E_REDO,
+                            CommandName::BTN_Redo},
                            pane->isRedoAvailable());
     m_status->setPanelText(3, pane->insertMode() ? QStringLiteral("wstawianie") : QStringLiteral("nadpisywanie"));
     m_status->setPanelText(0, pane->isChanged() ? QStringLiteral("zmodyfikowany") : QStringLiteral("brak zmian"));
@@ -517,7 +526,7 @@ void MainWindow::mainBookChanged(int index)
                          && m_mainBook->widget(index)->objectName() == QLatin1String("TAB_Preview");
     setEditingMenusEnabled(!preview);
     if (preview)
-        if (QAction *a = m_commands->action(QStringLiteral("POP_Podglad")))
+        if (QAction *a = m_commands->action(CommandName::POP_Podglad))
             a->trigger();
 }
 

@@ -56,7 +56,6 @@ public:
     QSplitter *headSplitter() const { return m_splitter2; }
     ViewCommands &viewCommands() const { return *m_view; }
     QMainWindow *toolDockHost() const { return m_inner; }
-    QString startFolder() const { return m_startFolder; }
 
     // A warning shown once the window is on screen (start-up problems the user should know of).
     void warnAtFirstShow(const QString &text) { m_firstShowWarnings << text; }
@@ -99,7 +98,6 @@ private:
     QWidget *m_panel3 = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
-    QString m_startFolder;
     bool m_shown = false;
     bool m_painted = false;
     QList<std::function<void()>> m_afterPaint;

@@ -3,14 +3,15 @@
 #include <QAction>
 #include <QToolBar>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
 
 namespace {
-const QStringList LibraryToggles = {QStringLiteral("MMNU_View_Full_Screen"),
-                                    QStringLiteral("POP_Full_Editor"),
-                                    QStringLiteral("BTN_Full_Window")};
+const QStringList LibraryToggles = {CommandName::MMNU_View_Full_Screen,
+                                    CommandName::POP_Full_Editor,
+                                    CommandName::BTN_Full_Window};
 }
 
 ViewCommands::ViewCommands(MainWindow &window, CommandTable &commands, QObject *parent)
@@ -18,12 +19,12 @@ ViewCommands::ViewCommands(MainWindow &window, CommandTable &commands, QObject *
     , m_window(window)
     , m_commands(commands)
 {
-    bindToolbar(commands.toolbar(QStringLiteral("MainToolbar")), QStringLiteral("MMNU_W_MainToolbar"),
-                QStringLiteral("POP_E_Pasek"));
-    bindToolbar(commands.toolbar(QStringLiteral("ScriptToolbar")), QStringLiteral("MMNU_W_ScriptToolbar"),
-                QStringLiteral("POP_E_PasekJS"));
-    bindToolbar(commands.toolbar(QStringLiteral("HTMLToolbar")), QStringLiteral("MMNU_V_HTMLToolbar"),
-                QStringLiteral("POP_E_PasekHTML"));
+    bindToolbar(commands.toolbar(CommandName::MainToolbar), CommandName::MMNU_W_MainToolbar,
+                CommandName::POP_E_Pasek);
+    bindToolbar(commands.toolbar(CommandName::ScriptToolbar), CommandName::MMNU_W_ScriptToolbar,
+                CommandName::POP_E_PasekJS);
+    bindToolbar(commands.toolbar(CommandName::HTMLToolbar), CommandName::MMNU_V_HTMLToolbar,
+                CommandName::POP_E_PasekHTML);
 
     for (const QString &name : LibraryToggles)
         commands.bind(name, [this](QAction *) {

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 #include "document/EditorPane.h"
@@ -44,6 +45,6 @@ void BookmarkCommands::Memo_GutterClick(EditorPane *pane, int line)
 {
     m_window.panes().setLastFocus(pane);
     pane->setCaret(pane->caretColumn(), line);
-    if (QMenu *menu = m_window.commands().menu(QStringLiteral("POP_Bookmarks")))
+    if (QMenu *menu = m_window.commands().menu(CommandName::POP_Bookmarks))
         menu->popup(QCursor::pos());
 }

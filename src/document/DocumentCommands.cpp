@@ -109,7 +109,7 @@ void DocumentCommands::saveAs()
     request.proposedName = QStringLiteral("script.js");
     if (const std::optional<QString> path = DialogService::instance().saveFile(request)) {
         BusyCursor busy;
-        const ScriptFragments current{m_panes.head()->contractText(), m_panes.body()->contractText()};
+        const ScriptFragments current = m_panes.fragments();
         QString error;
         // The user picked this name: a link there is written through to its target.
         if (WriteScriptFile(*path, current, &error, FileWriter::Links::Follow)) {

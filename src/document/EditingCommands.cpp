@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 #include "document/BookmarkCommands.h"
@@ -10,32 +11,11 @@
 #include "document/PrintCommands.h"
 #include "document/QuoteRule.h"
 #include "document/SearchCommands.h"
+#include "highlight/EditorKeys.h"
 
 namespace {
 enum ClipCode { Undo = 10, Redo, Cut, Copy, Paste, SelectAll };
 enum IndentCode { Indent = 10, Unindent };
-
-void indentSelection(EditorPane *pane, bool in)
-{
-    int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
-    if (pane->hasSelectedText()) {
-        pane->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-        // A selection ending at the start of a line leaves that line alone.
-        if (indexTo == 0 && lineTo > lineFrom)
-            --lineTo;
-    } else {
-        pane->getCursorPosition(&lineFrom, &indexFrom);
-        lineTo = lineFrom;
-    }
-    pane->beginUndoAction();
-    for (int line = lineFrom; line <= lineTo; ++line) {
-        if (in)
-            pane->indent(line);
-        else
-            pane->unindent(line);
-    }
-    pane->endUndoAction();
-}
 } // namespace
 
 EditingCommands::EditingCommands(Workbench &window)
@@ -69,12 +49,12 @@ EditingCommands::EditingCommands(Workbench &window)
     for (const char *name : {"MMNU_E_WordWrap", "Wordwrap1", "BTN_Zawijanie"})
         c.bind(QString::fromLatin1(name), [this](QAction *) { BTN_ZawijanieClick(); });
 
-    c.bind(QStringLiteral("MMNU_F_Find"), [this](QAction *) { m_search->find(); });
-    c.bind(QStringLiteral("MMNU_F_Replace"), [this](QAction *) { m_search->replace(); });
-    c.bind(QStringLiteral("MMNU_F_FindA"), [this](QAction *) { m_search->findAgain(); });
-    c.bind(QStringLiteral("MMNU_Search_Jump"), [this](QAction *) { m_search->jumpToLine(); });
-    c.bind(QStringLiteral("MMNU_P_PrintSettings"), [this](QAction *) { m_print->printerSetup(); });
-    c.bind(QStringLiteral("MMNU_P_Print"), [this](QAction *) { m_print->MMNU_P_PrintClick(); });
+    c.bind(CommandName::MMNU_F_Find, [this](QAction *) { m_search->find(); });
+    c.bind(CommandName::MMNU_F_Replace, [this](QAction *) { m_search->replace(); });
+    c.bind(CommandName::MMNU_F_FindA, [this](QAction *) { m_search->findAgain(); });
+    c.bind(CommandName::MMNU_Search_Jump, [this](QAction *) { m_search->jumpToLine(); });
+    c.bind(CommandName::MMNU_P_PrintSettings, [this](QAction *) { m_print->printerSetup(); });
+    c.bind(CommandName::MMNU_P_Print, [this](QAction *) { m_print->MMNU_P_PrintClick(); });
 
     PaneRules &panes = window.panes();
     if (panes.hasPanes()) {
@@ -131,7 +111,7 @@ void EditingCommands::MMNU_E_IndentClick(QAction *sender)
         return;
     const int code = CommandTable::tag(sender);
     if (code == Indent || code == Unindent)
-        indentSelection(m_window.panes().ruleB(), code == Indent);
+        EditorKeys::indentSelection(m_window.panes().ruleB(), code == Indent);
 }
 
 void EditingCommands::BTN_ZawijanieClick()
@@ -141,7 +121,7 @@ void EditingCommands::BTN_ZawijanieClick()
     const bool on = !m_wordWrap.get();
     m_wordWrap.set(on);
     m_window.commands().setChecked(
-        {QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"), QStringLiteral("Wordwrap1")}, on);
+        {CommandName::MMNU_E_WordWrap, CommandName::BTN_Zawijanie, CommandName::Wordwrap1}, on);
 }
 
 EditingCommands *InstallEditingCommands(Workbench &window)

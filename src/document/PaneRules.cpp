@@ -34,3 +34,18 @@ EditorPane *PaneRules::ruleB() const
 {
     return m_head && m_head->hasFocus() ? m_head : m_body;
 }
+
+ScriptFragments PaneRules::fragments() const
+{
+    if (!hasPanes())
+        return {};
+    return {m_head->contractText(), m_body->contractText()};
+}
+
+void PaneRules::append(const ScriptFragments &script)
+{
+    if (!hasPanes())
+        return;
+    m_head->setContractText(m_head->contractText() + script.head);
+    m_body->setContractText(m_body->contractText() + script.body);
+}

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "document/ScriptFragments.h"
+
 class EditorPane;
 
 // Which pane a command works on. Rule A: the pane last worked in (the last-focus flag);
@@ -26,6 +28,11 @@ public:
 
     EditorPane *ruleA() const;
     EditorPane *ruleB() const;
+
+    // The panes' texts as a script (empty without panes).
+    ScriptFragments fragments() const;
+    // Adds each fragment at the very end of its pane, through the normal text setting.
+    void append(const ScriptFragments &script);
 
 Q_SIGNALS:
     // The panes exist (the window makes them at its first show, after the commands are bound).

@@ -86,6 +86,17 @@ QsciCommand *sciCommand(QsciScintilla *editor, qint32 command)
     return nullptr;
 }
 
+// Bookmarks belong to the editor class, which may or may not offer them.
+void invokeIfPresent(QsciScintilla *editor, const char *method, int n)
+{
+    if (editor->metaObject()->indexOfMethod(QByteArray(method) + "(int)") >= 0)
+        QMetaObject::invokeMethod(editor, method, Q_ARG(int, n));
+}
+
+} // namespace
+
+namespace EditorKeys {
+
 void indentSelection(QsciScintilla *editor, bool in)
 {
     int fromLine, fromIndex, toLine, toIndex;
@@ -105,17 +116,6 @@ void indentSelection(QsciScintilla *editor, bool in)
     }
     editor->endUndoAction();
 }
-
-// Bookmarks belong to the editor class, which may or may not offer them.
-void invokeIfPresent(QsciScintilla *editor, const char *method, int n)
-{
-    if (editor->metaObject()->indexOfMethod(QByteArray(method) + "(int)") >= 0)
-        QMetaObject::invokeMethod(editor, method, Q_ARG(int, n));
-}
-
-} // namespace
-
-namespace EditorKeys {
 
 int toQtKey(quint16 key)
 {

@@ -19,6 +19,8 @@ QString bindingText(const KeyBinding &binding); // "Ctrl+K, I"
 
 // Binds the single keys of the assignments to the editor's own commands.
 void applyToCommands(QsciScintilla *editor, const QList<KeyBinding> &bindings);
+// Indents or unindents the lines of the selection, or the caret's line, as one undo step.
+void indentSelection(QsciScintilla *editor, bool in);
 // Runs one editor command on the editor.
 void execute(QsciScintilla *editor, qint32 command);
 

@@ -18,6 +18,7 @@
 #include <QWebEngineView>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 #include "document/EditorPane.h"
@@ -177,7 +178,7 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
 
     if (auto *bar = pane.findChild<QWidget *>(QStringLiteral("PNL_IE_Bar")); bar && bar->layout()) {
         QToolButton *check = textButton("BTN_IE_Zgodnosc", bar);
-        if (QAction *command = window.commands().action(QStringLiteral("MMNU_V_Zgodnosc")))
+        if (QAction *command = window.commands().action(CommandName::MMNU_V_Zgodnosc))
             check->setDefaultAction(command);
         console->m_switch = textButton("BTN_IE_Konsola", bar);
         console->m_switch->setText(QStringLiteral("Konsola"));

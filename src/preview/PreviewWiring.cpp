@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 #include "library/user/UserLibraryPanel.h"
@@ -79,8 +80,8 @@ void showBrowserItems(Workbench &window)
         }
     }
     // Asking the desktop costs a process start: done when the menu is first opened, not at start-up.
-    QAction *system = c.action(QStringLiteral("POP_PRev_System"));
-    if (QMenu *menu = c.menu(QStringLiteral("Pop_Prev")); menu && system) {
+    QAction *system = c.action(CommandName::POP_PRev_System);
+    if (QMenu *menu = c.menu(CommandName::Pop_Prev); menu && system) {
         QObject::connect(menu, &QMenu::aboutToShow, system, [system, asked = false]() mutable {
             if (!asked)
                 system->setVisible(HasDefaultHtmlHandler());
@@ -103,23 +104,23 @@ void InstallPreview(Workbench &window)
     showBrowserItems(window);
 
     const auto run = [](auto *target, auto method) { return [target, method](QAction *) { (target->*method)(); }; };
-    c.bind(QStringLiteral("POP_Podglad"), run(preview, &PreviewCommands::POP_PodgladClick));
-    c.bind(QStringLiteral("Podgld1"), run(preview, &PreviewCommands::POP_PodgladClick));
-    c.bind(QStringLiteral("Przycisk_OK"), run(preview, &PreviewCommands::Przycisk_OKClick));
-    c.bind(QStringLiteral("MMNU_V_Zgodnosc"), run(preview, &PreviewCommands::MMNU_V_ZgodnoscClick));
-    c.bind(QStringLiteral("POP_Prev_Ed_System"), run(preview, &PreviewCommands::Przycisk_OKClick));
-    c.bind(QStringLiteral("POP_PRev_System"), run(preview, &PreviewCommands::POP_PRev_SystemClick));
+    c.bind(CommandName::POP_Podglad, run(preview, &PreviewCommands::POP_PodgladClick));
+    c.bind(CommandName::Podgld1, run(preview, &PreviewCommands::POP_PodgladClick));
+    c.bind(CommandName::Przycisk_OK, run(preview, &PreviewCommands::Przycisk_OKClick));
+    c.bind(CommandName::MMNU_V_Zgodnosc, run(preview, &PreviewCommands::MMNU_V_ZgodnoscClick));
+    c.bind(CommandName::POP_Prev_Ed_System, run(preview, &PreviewCommands::Przycisk_OKClick));
+    c.bind(CommandName::POP_PRev_System, run(preview, &PreviewCommands::POP_PRev_SystemClick));
     for (const char *name : {"PMNU_Prev_MSIE", "PMNU_Prev_NN"})
         c.bind(QString::fromLatin1(name), [preview](QAction *sender) { preview->PMNU_Prev_MSIEClick(sender); });
     for (const char *name : {"POP_Prev_Ed_Msie", "POP_Prev_Ed_NN"})
         c.bind(QString::fromLatin1(name), [preview](QAction *sender) { preview->POP_Prev_Ed_MsieClick(sender); });
-    c.bind(QStringLiteral("BTN_DoMod"), run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
-    c.bind(QStringLiteral("PPMU_Mod_Edytor"), run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
-    c.bind(QStringLiteral("PMNU_Mod_Bibl"), run(handOff, &HandOffCommands::PMNU_Mod_BiblClick));
-    if (QMenu *menu = c.menu(QStringLiteral("PPMNU_Modrzyk")))
-        menu->setDefaultAction(c.action(QStringLiteral("PPMU_Mod_Edytor")));
+    c.bind(CommandName::BTN_DoMod, run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
+    c.bind(CommandName::PPMU_Mod_Edytor, run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
+    c.bind(CommandName::PMNU_Mod_Bibl, run(handOff, &HandOffCommands::PMNU_Mod_BiblClick));
+    if (QMenu *menu = c.menu(CommandName::PPMNU_Modrzyk))
+        menu->setDefaultAction(c.action(CommandName::PPMU_Mod_Edytor));
 
-    QMenu *libraryMenu = c.menu(QStringLiteral("Pop_Prev"));
+    QMenu *libraryMenu = c.menu(CommandName::Pop_Prev);
     if (auto *button = window.dialogParent()->findChild<QToolButton *>(QStringLiteral("BTN_Preview_Built"));
         button && !button->menu()) {
         button->setMenu(libraryMenu);

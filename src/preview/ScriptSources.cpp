@@ -19,10 +19,7 @@ ScriptSources::ScriptSources(Workbench &window)
 
 ScriptFragments ScriptSources::panes() const
 {
-    const PaneRules &panes = m_window.panes();
-    if (!panes.hasPanes())
-        return {};
-    return {panes.head()->contractText(), panes.body()->contractText()};
+    return m_window.panes().fragments();
 }
 
 ScriptSources::Source ScriptSources::focused() const

@@ -133,6 +133,9 @@ int CommandTable::tag(const QAction *action)
 
 void CommandTable::bind(const QString &name, Handler handler)
 {
+    // A misspelt name would leave its command silently doing nothing.
+    if (!m_actions.contains(name))
+        qWarning("CommandTable: no command named \"%s\" to bind", qPrintable(name));
     m_handlers.insert(name, std::move(handler));
 }
 

@@ -1,8 +1,10 @@
 #include <QFile>
 #include <QSet>
 #include <QTest>
+#include <functional>
 
 #include "workbench/CommandCatalogue.h"
+#include "workbench/CommandNames.h"
 
 // The command surface is data: these checks catch a typo in the files before a user sees a
 // missing item or a dead shortcut.
@@ -73,6 +75,24 @@ private Q_SLOTS:
         QCOMPARE(found, items);
     }
 
+    // Each name the code refers to is a command, or a menu, toolbar or pop-up of the layout.
+    void namesUsedFromCodeExist()
+    {
+        const CommandCatalogue &cat = CommandCatalogue::builtin();
+        QSet<QString> known;
+        const std::function<void(const QList<LayoutItem> &)> addItems = [&](const QList<LayoutItem> &items) {
+            for (const LayoutItem &item : items) {
+                known.insert(item.name);
+                addItems(item.children);
+            }
+        };
+        for (const LayoutContainer &c : cat.containers) {
+            known.insert(c.name);
+            addItems(c.items);
+        }
+        for (const QLatin1StringView name : CommandName::all)
+            QVERIFY2(cat.find(name) || known.contains(name), name.data());
+    }
     void parserToleratesDamage()
     {
         QStringList errors;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -629,6 +630,15 @@ private Q_SLOTS:
         QCOMPARE(fired, QStringList{owner});
         QCOMPARE(pane->contractText(), text); // the stubbed command changed nothing, nor did the pane
         QVERIFY(window->isVisible());
+    }
+
+    // A handler bound to a name no command has would never run: the binding says so.
+    void bindingAnUnknownNameWarns()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("BTN_Drukuj")));
+        window->commands().bind(QStringLiteral("BTN_Drukuj"), [](QAction *) {});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no command named \"BTN_Drukuk\"")));
+        window->commands().bind(QStringLiteral("BTN_Drukuk"), [](QAction *) {});
     }
 };
 

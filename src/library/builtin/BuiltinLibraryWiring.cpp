@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/LazyIcon.h"
 #include "workbench/LibraryPages.h"
@@ -108,8 +109,7 @@ void InstallBuiltinLibrary(Workbench &window, LibraryPages &pages, ParameterNote
                          const std::optional<ScriptFragments> script = generate();
                          if (!script)
                              return;
-                         panes.head()->setContractText(panes.head()->contractText() + script->head);
-                         panes.body()->setContractText(panes.body()->contractText() + script->body);
+                         panes.append(*script);
                      });
 
     // Copy to the clipboard: the editor's script, or the library script chosen by focus.
@@ -117,13 +117,13 @@ void InstallBuiltinLibrary(Workbench &window, LibraryPages &pages, ParameterNote
     const auto copyEditor = [&panes](QAction *) {
         if (panes.hasPanes())
             QApplication::clipboard()->setText(
-                ClipboardText({panes.head()->contractText(), panes.body()->contractText()}));
+                ClipboardText(panes.fragments()));
     };
-    c.bind(QStringLiteral("BTN_DoSchowka"), copyEditor);
-    if (QMenu *clip = c.menu(QStringLiteral("POP_Clip")))
-        clip->setDefaultAction(c.action(QStringLiteral("POP_Clip_Ed")));
-    c.bind(QStringLiteral("POP_Clip_Ed"), copyEditor);
-    c.bind(QStringLiteral("POP_Clip_Lib"), [&window, tree, generate](QAction *) {
+    c.bind(CommandName::BTN_DoSchowka, copyEditor);
+    if (QMenu *clip = c.menu(CommandName::POP_Clip))
+        clip->setDefaultAction(c.action(CommandName::POP_Clip_Ed));
+    c.bind(CommandName::POP_Clip_Ed, copyEditor);
+    c.bind(CommandName::POP_Clip_Lib, [&window, tree, generate](QAction *) {
         std::optional<ScriptFragments> script;
         auto *user = window.dialogParent()->findChild<UserLibraryPanel *>();
         if (user && user->tree()->hasFocus()) {

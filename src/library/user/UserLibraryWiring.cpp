@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/LibraryPages.h"
 #include "workbench/Workbench.h"
@@ -21,7 +22,7 @@ UserLibraryPanel *InstallUserLibrary(Workbench &window, LibraryPages &pages, Par
 
     auto *panel = new UserLibraryPanel(AppFolders::libraryFolder(), io, &pages);
     pages.setUserPanel(panel);
-    if (QMenu *previewMenu = window.commands().menu(QStringLiteral("Pop_Prev")))
+    if (QMenu *previewMenu = window.commands().menu(CommandName::Pop_Prev))
         panel->setPreviewMenu(previewMenu);
 
     PaneRules &panes = window.panes();
@@ -39,9 +40,7 @@ UserLibraryPanel *InstallUserLibrary(Workbench &window, LibraryPages &pages, Par
         const std::optional<ScriptFragments> script = panel->readScript(path);
         if (!script)
             return;
-        // Appended through the normal text setting: always at the very end of each pane.
-        panes.head()->setContractText(panes.head()->contractText() + script->head);
-        panes.body()->setContractText(panes.body()->contractText() + script->body);
+        panes.append(*script);
     });
     window.setTreeDrop(QStringLiteral("TRE_Wlasne"), [panel, &document] {
         const QString path = panel->selectedScriptPath();
@@ -54,12 +53,12 @@ UserLibraryPanel *InstallUserLibrary(Workbench &window, LibraryPages &pages, Par
             return;
         // The save's questions and messages lift the busy cursor while they are up.
         BusyCursor busy;
-        if (panel->saveScript({panes.head()->contractText(), panes.body()->contractText()})) {
+        if (panel->saveScript(panes.fragments())) {
             panes.head()->setUnchanged();
             panes.body()->setUnchanged();
         }
     };
-    window.commands().bind(QStringLiteral("MMNU_F_Zapisz"), save);
+    window.commands().bind(CommandName::MMNU_F_Zapisz, save);
     // Looked up when needed: a test may put another panel in its place.
     document.setRebuildUserLibrary([&window] {
         if (auto *current = window.dialogParent()->findChild<UserLibraryPanel *>())
