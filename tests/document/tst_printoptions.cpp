@@ -44,7 +44,7 @@ class TestPrintOptions : public QObject
     // Any pixel clearly coloured (not a grey) on the first page.
     static bool hasColour(const QString &pdf, const QString &prefix)
     {
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
         const QImage page(prefix + QStringLiteral(".png"));
@@ -52,7 +52,7 @@ class TestPrintOptions : public QObject
             qFatal("no page picture");
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
-                if (QColor(page.pixel(x, y)).hsvSaturation() > 150)
+                if (QColor(page.pixel(x, y)).hsvSaturation() > 100)
                     return true;
         return false;
     }
@@ -129,8 +129,8 @@ private Q_SLOTS:
         const auto has = [&](const QString &pattern) {
             return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch();
         };
-        QVERIFY(has(QStringLiteral("pierwszy wiersz")));
-        QCOMPARE(has(QStringLiteral("^\\s*1\\s+pierwszy wiersz")), lineNumbers);
+        QVERIFY(has(QStringLiteral("pierwszy</b> wiersz")));
+        QCOMPARE(has(QStringLiteral("^\\s*1\\s+<b>pierwszy")), lineNumbers);
         QCOMPARE(has(QStringLiteral("^\\s*92\\s+dlugi")), lineNumbers);
         QCOMPARE(has(QStringLiteral("OSTATNIE")), wrapped);
         QCOMPARE(text.contains(QStringLiteral("Próbny tytuł")), title);

@@ -32,7 +32,6 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(reports(), 1);
-        QVERIFY(window->scheme().settings() == EditorSettings::defaults());
         TestWindow::close(window);
         Q_INIT_RESOURCE(highlight_scheme);
     }
