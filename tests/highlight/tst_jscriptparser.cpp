@@ -440,11 +440,11 @@ void TestJScriptParser::doubleClickSelectsWord()
 {
     QFETCH(bool, wordSelect);
     QFETCH(QString, selected);
+    QsciScintilla editor; // outlives the parser, which takes its helpers off it
     JScriptParser parser;
     EditorSettings s = parser.settings();
     s.setOption(EditorOption::WordSelect, wordSelect);
     parser.setSettings(s);
-    QsciScintilla editor;
     editor.resize(400, 200);
     editor.setText(QStringLiteral("pierwsze drugie trzecie"));
     parser.attach(&editor);
@@ -464,9 +464,9 @@ void TestJScriptParser::doubleClickSelectsWord()
 // caret back to the column it started in.
 void TestJScriptParser::caretKeepsColumnThroughShortLines()
 {
+    QsciScintilla editor;
     JScriptParser parser;
     QVERIFY(parser.settings().option(EditorOption::ColumnTrack));
-    QsciScintilla editor;
     editor.setText(QStringLiteral("abcdefghij\nab\nabcdefghij"));
     parser.attach(&editor);
     editor.show();
