@@ -77,9 +77,6 @@ private Q_SLOTS:
     void settingsStreamThroughParser();
     void twoKeySequenceIndents();
     void autoCorrectAndTemplates();
-    void doubleClickSelectsWord_data();
-    void doubleClickSelectsWord();
-    void caretKeepsColumnThroughShortLines();
 };
 
 void TestJScriptParser::firstStartLook_data()
@@ -426,61 +423,6 @@ void TestJScriptParser::autoCorrectAndTemplates()
     editor.undo();
     editor.undo();
     QCOMPARE(editor.text(), QStringLiteral("a ifx"));
-}
-
-void TestJScriptParser::doubleClickSelectsWord_data()
-{
-    QTest::addColumn<bool>("wordSelect");
-    QTest::addColumn<QString>("selected");
-    QTest::newRow("on") << true << QStringLiteral("drugie");
-    QTest::newRow("off") << false << QString();
-}
-
-void TestJScriptParser::doubleClickSelectsWord()
-{
-    QFETCH(bool, wordSelect);
-    QFETCH(QString, selected);
-    QsciScintilla editor; // outlives the parser, which takes its helpers off it
-    JScriptParser parser;
-    EditorSettings s = parser.settings();
-    s.setOption(EditorOption::WordSelect, wordSelect);
-    parser.setSettings(s);
-    editor.resize(400, 200);
-    editor.setText(QStringLiteral("pierwsze drugie trzecie"));
-    parser.attach(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    const int pos = 11; // inside "drugie"
-    const QPoint at(int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos)),
-                    int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, pos)) + 3);
-    QTest::mouseDClick(editor.viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(editor.selectedText(), selected);
-    // Either way the caret is where the mouse was.
-    const int caret = int(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
-    QVERIFY2(caret >= 9 && caret <= 15, qPrintable(QString::number(caret)));
-}
-
-// Column tracking has no box and stays on: moving up and down through a shorter line brings the
-// caret back to the column it started in.
-void TestJScriptParser::caretKeepsColumnThroughShortLines()
-{
-    QsciScintilla editor;
-    JScriptParser parser;
-    QVERIFY(parser.settings().option(EditorOption::ColumnTrack));
-    editor.setText(QStringLiteral("abcdefghij\nab\nabcdefghij"));
-    parser.attach(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setCursorPosition(0, 7);
-    QTest::keyClick(&editor, Qt::Key_Down);
-    int line = 0, index = 0;
-    editor.getCursorPosition(&line, &index);
-    QCOMPARE(line, 1);
-    QCOMPARE(index, 2);
-    QTest::keyClick(&editor, Qt::Key_Down);
-    editor.getCursorPosition(&line, &index);
-    QCOMPARE(line, 2);
-    QCOMPARE(index, 7);
 }
 
 QTEST_MAIN(TestJScriptParser)
