@@ -317,7 +317,8 @@ void EditorPane::insertWrapped(const QString &open, const QString &close)
 // every painted line shares: painting the line next to a 10 MB line threw that line's layout
 // away, and each caret blink there laid the whole line out again (seconds of work, so a core
 // stayed busy). One kept layout per visible line instead; wrapping keeps QScintilla's cache of
-// every line.
+// every line. Checked against the layout cache of Scintilla 3.10.1 (QScintilla 2.13.3, built in
+// cmake/QScintilla.cmake); look again when that copy changes.
 void EditorPane::setWrapMode(WrapMode mode)
 {
     QsciScintilla::setWrapMode(mode);
