@@ -97,6 +97,48 @@ private Q_SLOTS:
         QCOMPARE(pane->caretLine(), 3);
     }
 
+    // The column counts on from the last one worked out on the same line: an edit before that
+    // point, or the caret going back, must not leave it counting on from stale text.
+    void caretColumnAfterEdits_data()
+    {
+        QTest::addColumn<int>("askedAt");   // column asked first (1-based)
+        QTest::addColumn<int>("editAt");    // where the edit starts (1-based column)
+        QTest::addColumn<QString>("insert"); // inserted there; empty: one character deleted
+        QTest::addColumn<int>("caretAt");   // column asked then
+        QTest::newRow("typing at the caret") << 9 << 9 << "x" << 10;
+        QTest::newRow("insert before it") << 9 << 1 << QStringLiteral("ą\U0001F600") << 12;
+        QTest::newRow("delete before it") << 9 << 2 << QString() << 8;
+        QTest::newRow("delete at it") << 9 << 9 << QString() << 9;
+        QTest::newRow("insert after it") << 5 << 8 << "xyz" << 10;
+        QTest::newRow("caret goes back") << 9 << 9 << "x" << 3;
+        QTest::newRow("a line break before it") << 9 << 3 << "\n" << 7;
+    }
+    void caretColumnAfterEdits()
+    {
+        QFETCH(int, askedAt);
+        QFETCH(int, editAt);
+        QFETCH(QString, insert);
+        QFETCH(int, caretAt);
+        const QString line = QStringLiteral("żółw \U0001F600 ab");
+        pane->setContractText(line);
+        const int last = int(pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        pane->setCaret(askedAt, last);
+        QCOMPARE(pane->caretColumn(), askedAt);
+        const long byte = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, 0ul, editAt - 1);
+        if (insert.isEmpty())
+            pane->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, byte,
+                                pane->SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, byte) - byte);
+        else
+            pane->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, byte, insert.toUtf8().constData());
+        const int lastNow = int(pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        pane->setCaret(caretAt, lastNow);
+        QCOMPARE(pane->caretColumn(), caretAt);
+        // What a count from the line's start gives.
+        const long caret = pane->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        const long lineStart = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lastNow - 1);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, caret) + 1, long(caretAt));
+    }
+
     void changedStateIsUndoHistory()
     {
         pane->setContractText(QStringLiteral("abc"));
