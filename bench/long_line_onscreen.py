@@ -31,14 +31,15 @@ def cpu_ns(pid):
     return total, main
 
 
-def wait_idle(pid, window_s=1.0, budget_ns=3e6, timeout_s=300):
-    """Until the process used less than budget_ns in the last window_s (a caret blink fits)."""
+def wait_idle(pid, window_s=1.0, budget_ns=20e6, timeout_s=300):
+    """Until the main thread used less than budget_ns in the last window_s: caret blinks fit,
+    and so do the program's renderer threads compositing them (llvmpipe without a GPU)."""
     start = time.monotonic()
     samples = []
     while time.monotonic() - start < timeout_s:
         time.sleep(0.01)
         now = time.monotonic()
-        samples.append((now, cpu_ns(pid)[0]))
+        samples.append((now, cpu_ns(pid)[1]))
         while now - samples[0][0] > window_s:
             samples.pop(0)
         if now - start > window_s and samples[-1][1] - samples[0][1] < budget_ns:
@@ -73,6 +74,11 @@ def one_run(program, page):
             xdotool("key", key)
             wait_idle(process.pid)
             times.append((cpu_ns(process.pid)[1] - before) / 1e6)
+            if key == "ctrl+End" and program != "geany":
+                # The program's body fragment ends with a line break: the letter goes at the
+                # end of the long line, as in Geany, not on the empty line after it.
+                xdotool("key", "Up", "End")
+                wait_idle(process.pid)
         return times
     finally:
         for pid in reversed(descendants(process.pid)):
