@@ -65,6 +65,8 @@ def one_run(program, page):
     command = ["geany", "-c", home + "/geany", "-i", page] if program == "geany" else [program, page]
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        wait_idle(process.pid)
+        # The splash screen may be the first window found: activate what is there once idle.
         window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(process.pid))[-1]
         xdotool("windowactivate", "--sync", window)
         wait_idle(process.pid)
