@@ -172,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(dde.serviceName(), QStringLiteral("web"));
     }
 
-    // Each attempt connects, starts the program when that fails and connects once more.
+    // Each attempt connects; the first one that fails starts the program and connects once more,
+    // later ones only connect again (a program that could not be started is tried again).
     void activate_data()
     {
         QTest::addColumn<QString>("program");
@@ -183,8 +184,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("starts");
         QTest::newRow("running browser") << QStringLiteral("/b/web") << 0 << true << true << 1 << 0;
         QTest::newRow("started on the first attempt") << QStringLiteral("/b/web") << 1 << true << true << 2 << 1;
-        QTest::newRow("third attempt") << QStringLiteral("/b/web") << 5 << true << true << 6 << 3;
-        QTest::newRow("never answers") << QStringLiteral("/b/web") << -1 << true << false << 12 << 6;
+        QTest::newRow("third attempt") << QStringLiteral("/b/web") << 3 << true << true << 4 << 1;
+        QTest::newRow("sixth attempt") << QStringLiteral("/b/web") << 6 << true << true << 7 << 1;
+        QTest::newRow("never answers") << QStringLiteral("/b/web") << -1 << true << false << 7 << 1;
         QTest::newRow("cannot be started") << QStringLiteral("/b/web") << -1 << false << false << 6 << 6;
         QTest::newRow("no browser known") << QString() << -1 << true << false << 0 << 0;
     }
@@ -198,6 +200,7 @@ private Q_SLOTS:
         remote.startSucceeds = startSucceeds;
         TWwwDde dde(remote);
         dde.setServiceApplication(program);
+        dde.setPauseHook([](int) {});
         int busy = 0;
         QList<bool> busyCalls;
         dde.setBusyHook([&](bool on) {
@@ -231,6 +234,7 @@ private Q_SLOTS:
         QTest::newRow("topic not served") << QStringList{QStringLiteral("WWW_Activate")}
                                           << std::optional(QByteArray("\x01", 1)) << false << QString();
     }
+    // A running browser is never started again, whatever it answers.
     void openUrl()
     {
         QFETCH(QStringList, served);
@@ -246,6 +250,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(remote.connects.value(0), QStringLiteral("web|WWW_Activate"));
+        QCOMPARE(remote.starts, QStringList());
         if (served.contains(QStringLiteral("WWW_OpenURL"))) {
             QCOMPARE(remote.items.last(), QByteArray("\"file:///run/notarion/prev.html\",,0xFFFFFFFF,0x0,,,,"));
             QCOMPARE(remote.timeouts.last(), 1000);
@@ -266,6 +271,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::newRow("open item") << QByteArray("\"file:///a b/prev.html\",,0xFFFFFFFF,0x0,,,,")
                                    << QStringLiteral("file:///a b/prev.html");
+        QTest::newRow("quote in the path") << QByteArray("\"file:///a\"b/prev.html\",,0xFFFFFFFF,0x0,,,,")
+                                           << QStringLiteral("file:///a\"b/prev.html");
         QTest::newRow("unquoted") << QByteArray("file:///x,,") << QString();
         QTest::newRow("unterminated") << QByteArray("\"file:///x") << QString();
     }
@@ -307,16 +314,25 @@ private Q_SLOTS:
         QTEST(ProcBrowserRemote(proc).isRunning(program), "running");
     }
 
-    // The real transport against a fake browser program: started when not running, then given
-    // the address.
+    // The real transport against a fake browser program: started once when not running, then
+    // given the address, also when its launcher replaced itself by a program of another name.
+    void remoteEndToEnd_data()
+    {
+        QTest::addColumn<bool>("launcher");
+        QTest::newRow("browser script") << false;
+        QTest::newRow("launcher") << true;
+    }
     void remoteEndToEnd()
     {
+        QFETCH(bool, launcher);
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("urls.txt"));
         const QString program = dir.filePath(QStringLiteral("fake-browser.sh"));
         QVERIFY(QFile::copy(QStringLiteral(FAKE_BROWSER), program));
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("FAKE_BROWSER_LOG", QFile::encodeName(log));
+        if (launcher)
+            qputenv("FAKE_BROWSER_EXEC", "1");
 
         ProcBrowserRemote remote;
         TWwwDde dde(remote);
@@ -325,11 +341,16 @@ private Q_SLOTS:
         const bool opened = dde.OpenURL(QStringLiteral("file:///run/notarion/prev.html"));
         QTRY_VERIFY(readAll(log).contains("url file:///run/notarion/prev.html"));
         QTRY_VERIFY(readAll(log).contains("started "));
+        int started = 0;
         for (const QByteArray &line : readAll(log).split('\n'))
-            if (line.startsWith("started "))
+            if (line.startsWith("started ")) {
+                ++started;
                 ::kill(pid_t(line.mid(8).toLongLong()), SIGTERM);
-        QVERIFY(opened);
+            }
         qunsetenv("FAKE_BROWSER_LOG");
+        qunsetenv("FAKE_BROWSER_EXEC");
+        QVERIFY(opened);
+        QCOMPARE(started, 1);
     }
 
     void handOffText_data()
