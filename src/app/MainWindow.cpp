@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include "document/PrintCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "document/RecoveryKeeper.h"
 #include "document/WordChars.h"
 #include "navigation/NavigationWiring.h"
 #include "navigation/PlaceholderText.h"
@@ -45,8 +47,10 @@
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "library/user/UserLibraryWiring.h"
+#include "highlight/EditorSettingsFile.h"
 #include "highlight/HighlightingStore.h"
 #include "highlight/JScriptParser.h"
+#include "platform/AppFolders.h"
 #include "platform/AppInfo.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewWiring.h"
@@ -88,6 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_panes(new PaneRules(this))
     , m_scheme(new JScriptParser(this))
     , m_document(new DocumentCommands(*m_panes, this))
+    , m_editorSettingsFile(std::make_unique<EditorSettingsFile>(AppFolders::editorSettingsFile()))
 {
     m_scheme->setObjectName(QStringLiteral("JScriptParser"));
     static StoreBackedHighlighting<SettingsStore> highlightingStore;
@@ -143,6 +148,7 @@ MainWindow::MainWindow(QWidget *parent)
     move(36, 55);
     {
         SettingsStore store;
+        store.removeLeftStaging();
         WindowSettings::LoadSettings(*this, store);
         m_siblingInstalled = !store.appPath(QStringLiteral("MODRZYK.EXE")).isEmpty();
     }
@@ -313,13 +319,36 @@ void MainWindow::bindCommands()
     });
     c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { ShowEditorPage(); });
     m_view = new ViewCommands(*this, c, this);
-    c.bind(QStringLiteral("MMNU_E_Settings"), [this](QAction *) { m_scheme->execOptionsDialog(this); });
+    c.bind(QStringLiteral("MMNU_E_Settings"), [this](QAction *) {
+        if (!m_scheme->execOptionsDialog(this))
+            return;
+        // Kept at once: another copy exiting later, or this one being killed, loses nothing.
+        const QString error = saveEditorSettings();
+        if (!error.isEmpty())
+            ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
+    });
 
     for (const QString &menu : EditingMenus)
         if (QMenu *m = c.menu(menu))
             m->menuAction()->setStatusTip(QStringLiteral("Menu ") + QString(m->title()).remove(QLatin1Char('&')));
     if (QMenu *tools = c.menu(QStringLiteral("MMNU_Tools")))
         tools->menuAction()->setStatusTip(QStringLiteral("Menu Wstaw"));
+}
+
+QString MainWindow::saveEditorSettings()
+{
+    if (!m_editorSettingsFile->changedSince(m_scheme->settings()))
+        return {};
+    QString error;
+    EditorSettings merged;
+    if (!m_editorSettingsFile->write(m_scheme->settings(), &merged, &error))
+        return error.isEmpty() ? QStringLiteral("Nie można zapisać pliku \"%1\".")
+                                     .arg(QDir::toNativeSeparators(m_editorSettingsFile->path()))
+                               : error;
+    // What another copy changed meanwhile shows here too.
+    if (!(merged == m_scheme->settings()))
+        m_scheme->setSettings(merged);
+    return {};
 }
 
 void MainWindow::attachEditor(EditorPane *editor)
@@ -405,6 +434,8 @@ void MainWindow::firstShow()
     EditorPane *head = createPane(m_headPanel, QStringLiteral("HEAD_ED"), QStringLiteral("Edytor części HEAD"));
     EditorPane *body = createPane(m_bodyPanel, QStringLiteral("BODY_ED"), QStringLiteral("Edytor części BODY"));
     m_panes->setPanes(head, body);
+    m_recovery = new RecoveryKeeper(*m_panes, AppFolders::dataFolder() + QStringLiteral("recovery/"), this);
+    connect(m_recovery, &RecoveryKeeper::writeFailed, this, &MainWindow::UpdateHintPanel);
     body->setFocus();
     body->setCaret(1, 3);
     m_panes->setLastFocus(PaneRules::Head);
@@ -418,6 +449,7 @@ void MainWindow::firstShow()
         DialogButtons::applyCursor(this);
         for (const QString &text : std::exchange(m_firstShowWarnings, {}))
             ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), text);
+        m_recovery->offerLeftCopy();
     });
 }
 
@@ -531,11 +563,48 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_panes->hasPanes() && !m_document->closeQuery()) {
-        event->ignore();
+    if (m_closed) {
+        event->accept();
         return;
     }
+    if (m_endingFromOutside) {
+        // Nothing may wait for an answer now: the unsaved panes stay in the recovery copy.
+        keepUnsavedNow();
+    } else if (m_panes->hasPanes() && !m_document->closeQuery()) {
+        event->ignore();
+        return;
+    } else if (m_recovery) {
+        m_recovery->closedNormally();
+    }
     event->accept();
+    m_closed = true;
     SettingsStore store;
-    WindowSettings::SaveSettings(*this, store);
+    WindowSettings::SaveSettings(*this, store,
+                                 m_endingFromOutside ? WindowSettings::Failures::Logged
+                                                     : WindowSettings::Failures::Shown);
+}
+
+void MainWindow::keepUnsavedNow()
+{
+    if (m_recovery && !m_closed)
+        m_recovery->writeNow();
+}
+
+void MainWindow::endFromOutside()
+{
+    if (m_closed || m_endingFromOutside)
+        return;
+    m_endingFromOutside = true;
+    keepUnsavedNow();
+    // A box open now would hold the program in its own event loop.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == this || !top->isVisible() || !top->isModal())
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(top))
+            dialog->reject();
+        else
+            top->close();
+    }
+    close();
+    QCoreApplication::quit();
 }

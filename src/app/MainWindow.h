@@ -3,14 +3,17 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class CommandTable;
 class DocumentCommands;
+class EditorSettingsFile;
 class EditorPane;
 class LibraryPages;
 class PaneRules;
 class JScriptParser;
 class ParameterNotebook;
+class RecoveryKeeper;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -38,6 +41,10 @@ public:
     CommandTable &commands() const { return *m_commands; }
     DocumentCommands &document() const { return *m_document; }
     JScriptParser &scheme() const { return *m_scheme; }
+    EditorSettingsFile &editorSettingsFile() const { return *m_editorSettingsFile; }
+    // Writes the editor settings file when this copy changed them (F8 confirmed, and at exit).
+    // Returns the error, empty when written or nothing needed writing.
+    QString saveEditorSettings();
     StatusPanels *statusPanels() const { return m_status; }
     LibraryPages *libraryPages() const { return m_library; }
     QTabWidget *mainBook() const { return m_mainBook; }
@@ -66,6 +73,12 @@ public:
     // The splash closes once the window has painted, before anything else waiting for that.
     void closeSplashAfterFirstPaint(QWidget *splash) { m_splash = splash; }
 
+    // The desktop ends the program (SIGTERM, SIGHUP, the session's end): the unsaved panes are
+    // kept in the recovery copy and the window closes without asking anything.
+    void endFromOutside();
+    // Writes the recovery copy of unsaved panes at once (the session manager saving its programs).
+    void keepUnsavedNow();
+
     // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
     void refreshPanes(bool workedIn = true);
 
@@ -89,6 +102,7 @@ private:
     PaneRules *m_panes;
     JScriptParser *m_scheme;
     DocumentCommands *m_document;
+    std::unique_ptr<EditorSettingsFile> m_editorSettingsFile;
     CommandTable *m_commands = nullptr;
     StatusPanels *m_status = nullptr;
     LibraryPages *m_library = nullptr;
@@ -109,6 +123,9 @@ private:
     QList<std::function<void()>> m_afterPaint;
     QPointer<QWidget> m_splash;
     bool m_siblingInstalled = false;
+    RecoveryKeeper *m_recovery = nullptr;
+    bool m_endingFromOutside = false;
+    bool m_closed = false;
     bool m_clipboardHasText = false;
     QHash<QString, TreeDrop> m_treeDrops;
     QStringList m_firstShowWarnings;

@@ -1,12 +1,15 @@
 #include "document/DocumentCommands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/ScriptFile.h"
 #include "platform/BusyCursor.h"
+#include "platform/AppFolders.h"
 #include "platform/DialogService.h"
+#include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 
 const QString DocumentCommands::NewScriptTemplate =
@@ -112,16 +115,39 @@ void DocumentCommands::saveAs()
         const ScriptFragments current{m_panes.head()->contractText(), m_panes.body()->contractText()};
         QString error;
         // The user picked this name: a link there is written through to its target.
-        if (WriteScriptFile(*path, current, &error, FileWriter::Links::Follow)) {
+        bool written = WriteScriptFile(*path, current, &error, FileWriter::Links::Follow);
+        if (!written && FileWriter::onlyInPlace(*path)) {
+            busy.release();
+            written = saveInPlace(*path, current, &error);
+        }
+        if (written) {
             m_panes.head()->setUnchanged();
             m_panes.body()->setUnchanged();
-        } else {
+        } else if (!error.isEmpty()) {
             busy.release();
             ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
         }
     }
     if (m_rebuildUserLibrary)
         m_rebuildUserLibrary();
+}
+
+bool DocumentCommands::saveInPlace(const QString &path, const ScriptFragments &script, QString *error)
+{
+    const QString backups = AppFolders::dataFolder() + QStringLiteral("backup/");
+    if (Confirm(QStringLiteral("Zapisać w miejscu?"),
+                *error + QStringLiteral("\r\n\nMożna nadpisać treść istniejącego pliku w miejscu. Taki zapis "
+                                        "nie jest niepodzielny: do czasu sprawdzenia nowej treści poprzednia jest "
+                                        "zachowana w folderze \"%1\", a po nieudanym zapisie wraca do pliku."
+                                        "\r\n\nZapisać plik w miejscu?")
+                             .arg(QDir::toNativeSeparators(backups)))
+        != DialogService::Answer::Yes) {
+        error->clear(); // the user chose not to: nothing more to say
+        return false;
+    }
+    BusyCursor busy;
+    return FileWriter::writeInPlace(path, TextCodec::encode(BuildScriptFileText(script.head, script.body)), backups,
+                                    error);
 }
 
 bool DocumentCommands::replaceByLibraryScript(

@@ -41,6 +41,9 @@ public:
 
 private:
     bool askDiscard() const;
+    // Offers writing over the file where its folder allows no new file; false when not written
+    // (error empty when the user chose not to).
+    bool saveInPlace(const QString &path, const ScriptFragments &script, QString *error);
     void emptyPanes();
     void putIntoPanes(const ScriptFragments &fragments);
 
