@@ -18,7 +18,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "document/EditorPane.h"
