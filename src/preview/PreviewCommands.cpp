@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
@@ -42,9 +44,10 @@ void addSandboxNote(PreviewConsole *console)
     auto *layout = console ? qobject_cast<QBoxLayout *>(console->layout()) : nullptr;
     if (!layout || !PreviewProfile::engineSandboxOff())
         return;
-    auto *note = new QLabel(QStringLiteral("Silnik przeglądarki działa bez piaskownicy (program uruchomiono jako "
-                                           "root); zasady podglądu nadal obowiązują: strona nie czyta plików "
-                                           "i nie otwiera okien bez kliknięcia."),
+    const QString why = ::geteuid() == 0 ? QStringLiteral(" (program uruchomiono jako root)") : QString();
+    auto *note = new QLabel(QStringLiteral("Silnik przeglądarki działa bez piaskownicy%1; zasady podglądu nadal "
+                                           "obowiązują: strona nie czyta plików i nie otwiera okien bez kliknięcia.")
+                                .arg(why),
                             console);
     note->setObjectName(QStringLiteral("LBL_Piaskownica"));
     note->setWordWrap(true);

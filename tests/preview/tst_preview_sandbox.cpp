@@ -202,6 +202,14 @@ private Q_SLOTS:
         QVERIFY(previewAndWait());
         QCOMPARE(PageAddress::LocalPath(view()->url()), AppFolders::privateTempFolder() + u"prev.html"_s);
         QCOMPARE(js(u"document.getElementById('obok').naturalWidth"_s).toInt(), 0);
+
+        // The engine runs here without its sandbox (as the tests ask): the console says so in one
+        // line, once however many previews there were.
+        QVERIFY(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+        const QList<QLabel *> notes = window->findChildren<QLabel *>(u"LBL_Piaskownica"_s);
+        QCOMPARE(notes.size(), 1);
+        QVERIFY(notes[0]->text().startsWith(u"Silnik przeglądarki działa bez piaskownicy"_s));
+        QVERIFY(!notes[0]->text().contains(u'\n'));
     }
 
     // External browsers get a copy whose relative addresses resolve against the script's folder.
@@ -297,6 +305,37 @@ private Q_SLOTS:
                     " catch (e) { return 'zablokowane:' + e.name; } })()"_s)
                      .toString(),
                  u"zablokowane:SecurityError"_s);
+    }
+
+    // A page that asks before it is left: the question is drawn over the page when the page goes
+    // elsewhere itself, and "Zostań" keeps it; the program's next preview replaces it unasked.
+    void leavingThePage()
+    {
+        window->panes().body()->setContractText(
+            u"<SCRIPT>onbeforeunload = function () { return 'Zostań'; };</SCRIPT>\r\n"
+            "<A HREF=\"inna.html\" STYLE=\"display:block;width:300px;height:100px\">dalej</A>"_s);
+        QVERIFY(previewAndWait());
+        const QUrl shown = view()->url();
+        QStringList asked;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget *b = box();
+            if (!b || !b->isVisible())
+                return;
+            asked << b->findChild<QLabel *>(u"LBL_Komunikat"_s)->text();
+            press(b, "Przycisk_Anuluj");
+        });
+        user.start(20);
+        QTest::mouseClick(view()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+        QCOMPARE(asked[0], u"Czy opuścić tę stronę? Wprowadzone zmiany mogą nie zostać zapisane."_s);
+        QTRY_VERIFY(!box());
+        QCOMPARE(view()->url(), shown);
+
+        window->panes().body()->setContractText(u"<P>następna</P>"_s);
+        QVERIFY(previewAndWait());
+        QCOMPARE(js(u"document.body.innerText"_s).toString().trimmed(), u"następna"_s);
+        QCOMPARE(asked.size(), 1);
     }
 
     // An alert loop never keeps the user from the editor: the boxes belong to the page, the second
