@@ -5,14 +5,12 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
-#include <QTabWidget>
 #include <QWebEngineView>
 
 #include <unistd.h>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "document/DocumentCommands.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
@@ -27,9 +25,6 @@
 #include "platform/BusyCursor.h"
 
 namespace {
-
-const QStringList EditingMenus = {QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"),
-                                  QStringLiteral("MMNU_Tools"), QStringLiteral("MMNU_HTML")};
 
 QString browserProgram(QAction *sender)
 {
@@ -66,8 +61,8 @@ QString PreviewCommands::userRefusalText()
     return QStringLiteral("Ten skrypt powinien być oglądany przy użyciu zewnętrznej przeglądarki!");
 }
 
-PreviewCommands::PreviewCommands(MainWindow &window, ScriptSources &sources)
-    : QObject(&window)
+PreviewCommands::PreviewCommands(Workbench &window, ScriptSources &sources)
+    : QObject(window.dialogParent())
     , m_window(window)
     , m_sources(sources)
 {
@@ -91,34 +86,20 @@ void PreviewCommands::setBrowserTransport(std::unique_ptr<BrowserRemoteTransport
     m_dde->setErrorHook([](const QString &text) { ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), text); });
 }
 
-QWidget *PreviewCommands::previewPage() const
-{
-    return m_window.mainBook()->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
-}
-
 void PreviewCommands::createPane()
 {
     if (m_paneTried)
         return;
     m_paneTried = true;
-    QWidget *page = previewPage();
+    QWidget *page = m_window.previewPage();
     if (!page)
         return;
     m_pane = PreviewPane::create(page);
     if (m_pane) {
         m_console = PreviewConsole::install(*m_pane, m_window);
         addSandboxNote(m_console);
-        m_window.mainBook()->setTabVisible(m_window.mainBook()->indexOf(page), true);
-        connect(m_window.mainBook(), &QTabWidget::currentChanged, this, &PreviewCommands::pageSwitched);
+        m_window.setPreviewPageAvailable();
     }
-}
-
-void PreviewCommands::pageSwitched()
-{
-    // Leaving the page (F12 and every other way back to the editor) stops it: a page that asks
-    // for box after box cannot hold the user, nor go on in the background.
-    if (m_pane && m_window.mainBook()->currentWidget() != previewPage())
-        m_pane->stopPages();
 }
 
 PreviewPane *PreviewCommands::pane() const
@@ -133,8 +114,7 @@ PreviewConsole *PreviewCommands::console() const
 
 bool PreviewCommands::previewAvailable() const
 {
-    QWidget *page = previewPage();
-    return m_pane && page && m_window.mainBook()->isTabVisible(m_window.mainBook()->indexOf(page));
+    return m_pane && m_window.previewPageAvailable();
 }
 
 void PreviewCommands::showPreviewPage()
@@ -142,16 +122,13 @@ void PreviewCommands::showPreviewPage()
     // The window previews the panes whenever its page comes to the front; here the caller
     // decides what the page shows.
     m_switching = true;
-    m_window.mainBook()->setCurrentWidget(previewPage());
+    m_window.showPreviewPage();
     m_switching = false;
     // The page takes the keys (scrolling, its own fields), as after a browser's navigation. The
     // address field would take the focus otherwise and blink its caret, and with the web view on
     // the page every blink redraws the whole window.
     if (m_pane)
         m_pane->view()->setFocus(Qt::OtherFocusReason);
-    for (const QString &name : EditingMenus)
-        if (QMenu *menu = m_window.commands().menu(name))
-            menu->menuAction()->setEnabled(false);
     // The page change resizes layouts nested in layouts (the tabs, the tool window, splitters,
     // the window's own). Left to the event loop they settle one level per turn, and every turn
     // ends with the whole window composed again, web view included: several full frames before
@@ -183,7 +160,7 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
         return;
     if (PreviewPage::RefusesInternalPane(script, m_sources.exitScriptSelected())) {
         ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), refusal);
-        m_window.ShowEditorPage();
+        m_window.showEditorPage();
         return;
     }
     if (!m_console && m_pane)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QToolButton>
@@ -125,6 +126,16 @@ PreviewPane::PreviewPane(QWidget *page)
     // Closing the window always stops the page, whatever box it waits on.
     if (window() != this)
         window()->installEventFilter(this);
+}
+
+void PreviewPane::hideEvent(QHideEvent *event)
+{
+    // Leaving the page (F12 and every other way back to the editor) stops it: a page that asks
+    // for box after box cannot hold the user, nor go on behind the editor. A window minimized
+    // (a hide from the system) leaves the page as it is.
+    if (!event->spontaneous())
+        stopPages();
+    QWidget::hideEvent(event);
 }
 
 bool PreviewPane::eventFilter(QObject *watched, QEvent *event)

@@ -18,8 +18,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "support/TestWindow.h"
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
@@ -157,12 +158,7 @@ private Q_SLOTS:
     {
         dialogs = std::make_unique<ScriptedDialogs>();
         shell = std::make_unique<FakeShellOpener>();
-        window = std::make_unique<MainWindow>();
-        InstallPreview(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TestWindow::open(window, [](MainWindow &w) { InstallPreview(w); });
         if (!PreviewPane::engineInstalled())
             QSKIP("the browser engine is not installed");
         QVERIFY(preview()->previewAvailable());
@@ -171,12 +167,7 @@ private Q_SLOTS:
     {
         for (QWidget *w : popups())
             w->close();
-        if (window) {
-            window->panes().head()->setUnchanged();
-            window->panes().body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
+        TestWindow::close(window);
         shell.reset();
         dialogs.reset();
     }
