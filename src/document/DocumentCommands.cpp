@@ -54,6 +54,15 @@ void DocumentCommands::putIntoPanes(const ScriptFragments &fragments)
     m_panes.body()->setContractText(fragments.body);
 }
 
+void DocumentCommands::setCurrentFile(const QString &path)
+{
+    const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (absolute == m_currentFile)
+        return;
+    m_currentFile = absolute;
+    Q_EMIT currentFileChanged(m_currentFile);
+}
+
 void DocumentCommands::newScript()
 {
     if (m_showEditorPage)
@@ -61,6 +70,7 @@ void DocumentCommands::newScript()
     if (!holdsChanges() || askDiscard()) {
         m_panes.head()->setContractText(NewScriptTemplate);
         m_panes.body()->setContractText(m_panes.head()->contractText());
+        setCurrentFile({});
     }
     m_panes.body()->setFocus();
     m_panes.body()->setCaret(1, 3);
@@ -73,6 +83,7 @@ void DocumentCommands::openScript()
     if (holdsChanges() && !askDiscard())
         return;
     emptyPanes();
+    setCurrentFile({});
     DialogService::FileRequest request;
     request.title = QStringLiteral("Wybierz plik skryptu");
     request.filter = OpenFilter;
@@ -97,6 +108,7 @@ bool DocumentCommands::openFile(const QString &path)
     }
     m_fragments = read;
     putIntoPanes(m_fragments);
+    setCurrentFile(path);
     busy.release();
     if (!notice.isEmpty())
         ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), notice);
@@ -123,6 +135,7 @@ void DocumentCommands::saveAs()
         if (written) {
             m_panes.head()->setUnchanged();
             m_panes.body()->setUnchanged();
+            setCurrentFile(*path);
         } else if (!error.isEmpty()) {
             busy.release();
             ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
@@ -158,6 +171,7 @@ bool DocumentCommands::replaceByLibraryScript(
         return false;
     BusyCursor busy;
     emptyPanes();
+    setCurrentFile({});
     const std::optional<ScriptFragments> generated = generate();
     if (!generated)
         return false;
@@ -171,5 +185,6 @@ bool DocumentCommands::closeQuery()
     if (holdsChanges() && !askDiscard())
         return false;
     emptyPanes();
+    setCurrentFile({});
     return true;
 }

@@ -9,7 +9,7 @@
 class PaneRules;
 
 // New, Open, Save As, replacing the document by a library script, and the close query.
-// The document is the two panes; it is not tied to any file.
+// The document is the two panes; it remembers the file they were last read from or written to.
 class DocumentCommands : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,12 @@ public:
 
     // The script fragment pair of the last successful read or generation.
     const ScriptFragments &fragments() const { return m_fragments; }
+    // The file the panes' script was read from (Open, the command line) or last saved to (Save
+    // As); empty when it never had one (new, from a library, emptied).
+    QString currentFile() const { return m_currentFile; }
+
+Q_SIGNALS:
+    void currentFileChanged(const QString &path);
 
 private:
     bool askDiscard() const;
@@ -46,10 +52,12 @@ private:
     bool saveInPlace(const QString &path, const ScriptFragments &script, QString *error);
     void emptyPanes();
     void putIntoPanes(const ScriptFragments &fragments);
+    void setCurrentFile(const QString &path);
 
     PaneRules &m_panes;
     ScriptFragments m_fragments;
     QString m_openFolder;
+    QString m_currentFile;
     std::function<void()> m_showEditorPage;
     std::function<void()> m_rebuildUserLibrary;
 };

@@ -26,17 +26,18 @@
 #include "platform/SettingsStore.h"
 #include "preview/CompatibilityScan.h"
 #include "preview/PreviewPane.h"
+#include "preview/SandboxedPage.h"
 
 namespace {
 
 const QString SwitchKey = QStringLiteral("View/Console");
 
 // The web view's page, passing what the page reports on to the console.
-class ConsolePage : public QWebEnginePage
+class ConsolePage : public SandboxedPage
 {
 public:
-    ConsolePage(QWebEngineProfile *profile, PreviewConsole *console, QObject *parent)
-        : QWebEnginePage(profile, parent)
+    ConsolePage(PreviewConsole *console, QObject *parent)
+        : SandboxedPage(parent)
         , m_console(console)
     {
     }
@@ -171,7 +172,9 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({400, 150});
-    view->setPage(new ConsolePage(view->page()->profile(), console, view));
+    const QPointer<QWebEnginePage> first = view->page();
+    view->setPage(new ConsolePage(console, view));
+    delete first;
     connect(view->page(), &QWebEnginePage::loadStarted, console, &PreviewConsole::pageLoadStarted);
     connect(view->page(), &QWebEnginePage::loadFinished, console, &PreviewConsole::runCheck);
 
@@ -237,10 +240,10 @@ void PreviewConsole::setEntries(const QList<ConsoleEntry> &entries)
         Q_EMIT errorCountChanged(m_errors);
 }
 
-void PreviewConsole::startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes)
+void PreviewConsole::startRun(const ScriptFragments &script, const QUrl &pageUrl, bool fromPanes)
 {
     m_script = script;
-    m_pageUrl = QUrl::fromLocalFile(pagePath).toString();
+    m_pageUrl = pageUrl.toString();
     m_fromPanes = fromPanes;
     m_forced = false;
     m_checkCount = 0;

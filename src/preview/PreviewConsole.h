@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QUrl>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -27,11 +28,11 @@ public:
     // calls give the same console); nullptr while the pane has no web view.
     static PreviewConsole *install(PreviewPane &pane, Workbench &window);
 
-    // A new preview of `script` from the file `pagePath`: the list starts again, the check's
+    // A new preview of `script` shown at `pageUrl`: the list starts again, the check's
     // warnings first; the page's messages map back to the script's lines. Entries point into the
     // editor panes only when `fromPanes`. The check runs on a worker thread once the page has
     // loaded (or has been loading for two seconds); its warnings go before the page's messages.
-    void startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes);
+    void startRun(const ScriptFragments &script, const QUrl &pageUrl, bool fromPanes);
     // True while the check of the last preview has not come back.
     bool checking() const { return m_checking; }
     // The check asked for by the user: its warnings, or a note that there are none; shown.

@@ -4,6 +4,7 @@
 
 #include "platform/AppFolders.h"
 #include "platform/FileWriter.h"
+#include "preview/PageAddress.h"
 
 namespace PreviewPage {
 
@@ -11,6 +12,11 @@ QString PageText(const ScriptFragments &script)
 {
     return QStringLiteral("<HTML><HEAD>") + script.head + QStringLiteral("</HEAD><BODY>") + script.body
            + QStringLiteral("</BODY></HTML>");
+}
+
+QString HandedOverText(const ScriptFragments &script, const QString &folder)
+{
+    return folder.isEmpty() ? PageText(script) : PageText({PageAddress::BaseTag(folder) + script.head, script.body});
 }
 
 bool RefusesInternalPane(const ScriptFragments &script, bool exitScriptSelected)
@@ -26,16 +32,16 @@ QString FilePath(QString *error)
     return folder.isEmpty() ? QString() : folder + QStringLiteral("prev.html");
 }
 
-QString WriteFile(const ScriptFragments &script, QString *error)
+QString WriteFile(const ScriptFragments &script, QString *error, const QString &folder)
 {
     const QString path = FilePath(error);
-    return path.isEmpty() ? QString() : WriteFileTo(path, script, error);
+    return path.isEmpty() ? QString() : WriteFileTo(path, script, error, folder);
 }
 
-QString WriteFileTo(const QString &path, const ScriptFragments &script, QString *error)
+QString WriteFileTo(const QString &path, const ScriptFragments &script, QString *error, const QString &folder)
 {
     QByteArray bytes("\xEF\xBB\xBF");
-    bytes += PageText(script).toUtf8();
+    bytes += HandedOverText(script, folder).toUtf8();
     // The page is the program's own temporary file: a link planted in its place is replaced.
     // It is written afresh on every preview and nothing is lost with it, so it is not synced to
     // the disk; it is still whole and in place before the engine is sent to it.

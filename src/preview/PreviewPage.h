@@ -9,6 +9,9 @@ namespace PreviewPage {
 
 // "<HTML><HEAD>" + head + "</HEAD><BODY>" + body + "</BODY></HTML>", nothing added.
 QString PageText(const ScriptFragments &script);
+// The page as a browser of its own is given it: with a folder, a BASE tag first in the HEAD makes
+// relative addresses resolve against that folder, as if the page stood in it.
+QString HandedOverText(const ScriptFragments &script, const QString &folder);
 
 // True when the script would close the browser window it runs in ("close(" in either
 // fragment, any letter case), or when the built-in exit script is the one selected.
@@ -20,8 +23,10 @@ QString FilePath(QString *error = nullptr);
 // Writes the page into prev.html atomically, as UTF-8 with a byte-order mark: the page declares
 // no character set, and the mark is what makes every browser read Polish letters right.
 // Returns the file's path, or empty with *error set.
-QString WriteFile(const ScriptFragments &script, QString *error = nullptr);
-QString WriteFileTo(const QString &path, const ScriptFragments &script, QString *error = nullptr);
+// With `folder`, the page is written as HandedOverText gives it.
+QString WriteFile(const ScriptFragments &script, QString *error = nullptr, const QString &folder = {});
+QString WriteFileTo(const QString &path, const ScriptFragments &script, QString *error = nullptr,
+                    const QString &folder = {});
 
 // The address a browser is given for a local file: "file:///...", percent-encoded.
 QString FileUrl(const QString &path);
