@@ -1,23 +1,29 @@
 #include "preview/PreviewPage.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/AppFolders.h"
 #include "platform/FileWriter.h"
+#include "preview/CompatibilityScan.h"
 
 namespace PreviewPage {
 
-QString PageText(const ScriptFragments &script)
-{
-    return QStringLiteral("<HTML><HEAD>") + script.head + QStringLiteral("</HEAD><BODY>") + script.body
-           + QStringLiteral("</BODY></HTML>");
-}
-
 bool RefusesInternalPane(const ScriptFragments &script, bool exitScriptSelected)
 {
-    const QString call = QStringLiteral("close(");
-    return script.head.contains(call, Qt::CaseInsensitive) || script.body.contains(call, Qt::CaseInsensitive)
-           || exitScriptSelected;
+    if (exitScriptSelected)
+        return true;
+    // Any letter case, as before: a script that spells it otherwise still means to close.
+    static const QList<CompatibilityScan::Rule> closeCall = {
+        {QStringLiteral("window-close"), CompatibilityScan::Rule::Where::Script,
+         QRegularExpression(QStringLiteral(R"((?:\b(?:window|self|top)\s*\.\s*|(?<![\w$.])(?<!\bfunction\s))close\s*\()"),
+                            QRegularExpression::CaseInsensitiveOption),
+         QRegularExpression(), QString()}};
+    // Cheap test first: most scripts have no "close(" at all.
+    const QLatin1String call("close");
+    if (!script.head.contains(call, Qt::CaseInsensitive) && !script.body.contains(call, Qt::CaseInsensitive))
+        return false;
+    return !CompatibilityScan::Scan(script, closeCall).isEmpty();
 }
 
 QString FilePath(QString *error)
