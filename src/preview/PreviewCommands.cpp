@@ -148,11 +148,10 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
     }
     if (!m_console && m_pane)
         m_console = PreviewConsole::install(*m_pane, m_window);
-    if (m_pane)
-        m_pane->navigate(path);
+    const QUrl page = m_pane ? m_pane->navigate(path) : QUrl::fromLocalFile(path);
     // The console checks the script once the page has loaded; its warnings go first in the list.
     if (m_console)
-        m_console->startRun(script, path, fromPanes);
+        m_console->startRun(script, page, fromPanes);
 }
 
 void PreviewCommands::POP_PodgladClick()

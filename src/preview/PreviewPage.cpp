@@ -19,9 +19,10 @@ bool RefusesInternalPane(const ScriptFragments &script, bool exitScriptSelected)
          QRegularExpression(QStringLiteral(R"((?:\b(?:window|self|top)\s*\.\s*|(?<![\w$.])(?<!\bfunction\s))close\s*\()"),
                             QRegularExpression::CaseInsensitiveOption),
          QRegularExpression(), QString()}};
-    // Cheap test first: most scripts have no "close(" at all.
-    const QLatin1String call("close");
-    if (!script.head.contains(call, Qt::CaseInsensitive) && !script.body.contains(call, Qt::CaseInsensitive))
+    // The text as a whole first: masking comments and strings only takes matches away, and most
+    // scripts have none to begin with.
+    const QRegularExpression &call = closeCall.first().pattern;
+    if (!call.match(script.head).hasMatch() && !call.match(script.body).hasMatch())
         return false;
     return !CompatibilityScan::Scan(script, closeCall).isEmpty();
 }

@@ -33,11 +33,17 @@ class PreviewView : public QWebEngineView
 public:
     using QWebEngineView::QWebEngineView;
 
+    std::function<void(QWebEngineView *)> watcher;
+
 protected:
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
     {
         // Owned by the main window: they go with it and never keep the program running alone.
         auto *popup = new PreviewView(window());
+        // First: the watcher may give the window a page of its own.
+        popup->watcher = watcher;
+        if (watcher)
+            watcher(popup);
         popup->setWindowFlag(Qt::Window);
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setObjectName(QStringLiteral("PreviewPopup"));
@@ -110,9 +116,16 @@ void PreviewPane::prepareEngine()
     m_view->page()->setVisible(true);
 }
 
-void PreviewPane::navigate(const QString &filePath)
+QUrl PreviewPane::navigate(const QString &filePath)
 {
-    m_view->load(QUrl::fromLocalFile(filePath));
+    const QUrl url = QUrl::fromLocalFile(filePath);
+    m_view->load(url);
+    return url;
+}
+
+void PreviewPane::setPopupWatcher(std::function<void(QWebEngineView *)> watcher)
+{
+    static_cast<PreviewView *>(m_view)->watcher = std::move(watcher);
 }
 
 // Going back or forward without history does nothing, as the engine already ensures.

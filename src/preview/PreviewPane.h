@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QWebEngineView;
@@ -15,7 +18,10 @@ public:
     static PreviewPane *create(QWidget *page);
 
     QWebEngineView *view() const { return m_view; }
-    void navigate(const QString &filePath);
+    // Loads the page; returns the address the page has there.
+    QUrl navigate(const QString &filePath);
+    // Called with each window the page (or a window it opened) opens, as it is made.
+    void setPopupWatcher(std::function<void(QWebEngineView *)> watcher);
     // Has the engine set up the hidden view's page and start its renderer now, so that the first
     // preview does not wait for them. The page stays hidden until the view is shown.
     void prepareEngine();

@@ -38,7 +38,7 @@ private Q_SLOTS:
                                    u"vbscript-language"_s, u"vbscript-type"_s, u"activex"_s, u"modal-dialog"_s,
                                    u"capture-events"_s, u"blink"_s, u"app-name"_s, u"attach-event"_s, u"layer-tag"_s,
                                    u"layer-written"_s, u"layers-collection"_s, u"ie-filters"_s, u"ie-filter-style"_s,
-                                   u"ie-filter-written"_s, u"current-style"_s, u"pixel-position"_s, u"bgsound"_s,
+                                   u"ie-filter-written"_s, u"current-style"_s, u"pixel-position"_s, u"bgsound"_s, u"bgsound-written"_s,
                                    u"sidebar-panel"_s, u"add-favorite"_s, u"msie-sniffing"_s}));
     }
 
@@ -165,6 +165,8 @@ private Q_SLOTS:
         QTest::newRow("pixelTop in a string") << QString() << js(u"alert('style.pixelTop');"_s) << QStringList();
         QTest::newRow("BGSOUND") << u"<bgsound src=\"muzyka.mid\" loop=infinite>"_s << QString()
                                  << QStringList{u"bgsound@HEAD:1"_s};
+        QTest::newRow("BGSOUND written by the script") << QString() << js(u"document.write('<bgsound src=\"' + x + '\">');"_s)
+                                                       << QStringList{u"bgsound-written@BODY:2"_s};
         QTest::newRow("favourites, both ways")
             << QString()
             << js(u"if (window.sidebar) window.sidebar.addPanel(t, u, '');\r\nelse window.external.AddFavorite(u, t);"_s)
