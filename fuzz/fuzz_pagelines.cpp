@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (page.contains(u'\u2028') || page.contains(u'\u2029'))
         return 0;
+    // The HTML line and its start at every offset of the page.
+    std::vector<int> lineAt(size_t(page.size()) + 1);
+    std::vector<qsizetype> startAt(size_t(page.size()) + 1);
+    for (qsizetype i = 0, line = 1, start = 0; i <= page.size(); ++i) {
+        lineAt[size_t(i)] = int(line);
+        startAt[size_t(i)] = start;
+        if (i < page.size() && endsLine(page, i)) {
+            ++line;
+            start = i + 1;
+        }
+    }
     const struct {
         ScriptPart part;
         qsizetype start;
@@ -72,17 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         int line = 1;
         for (qsizetype at = 0; at < pane.text.size(); ++at) {
             const qsizetype offset = pane.start + at;
-            int pageLine = 1;
-            qsizetype lineStart = 0;
-            for (qsizetype i = 0; i < offset; ++i) {
-                if (endsLine(page, i)) {
-                    ++pageLine;
-                    lineStart = i + 1;
-                }
-            }
-            // A CR of a CR LF pair is not where a column points.
+            // The LF of a CR LF pair is not where a column points.
             if (!(page[offset] == u'\n' && offset > 0 && page[offset - 1] == u'\r')) {
-                const ScriptLocation where = map.locate(pageLine, int(offset - lineStart) + 1);
+                const ScriptLocation where =
+                    map.locate(lineAt[size_t(offset)], int(offset - startAt[size_t(offset)]) + 1);
                 if (where.part != pane.part || where.line != line)
                     std::abort();
             }
