@@ -416,19 +416,25 @@ void PreviewConsole::showCheck(const ScriptFragments &script)
 void PreviewConsole::addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source,
                                     bool fromPopup)
 {
+    // A pop-up's lines are never the panes': what the page wrote into it carries the page's
+    // address but is a document of its own.
+    const QUrl page = fromPopup ? QUrl() : m_pageUrl;
     ConsoleEntry entry;
     if (const std::optional<PageReport::Report> report = PageReport::Parse(message, source)) {
-        entry = PageReport::Entry(*report, map(), m_pageUrl);
+        entry = PageReport::Entry(*report, map(), page);
     } else if (PageReport::IsEngineInternal(source)) {
         return;
     } else {
         entry.level = level;
         entry.message = message;
-        if (!m_pageUrl.isEmpty() && QUrl(source) == m_pageUrl)
+        if (!page.isEmpty() && QUrl(source) == page)
             entry.where = map().locate(line);
         else
             entry.where = {ScriptPart::Elsewhere, line, source, {}};
     }
+    // Nor is it named after the page's file, which the user never saw.
+    if (fromPopup && QUrl(entry.where.source) == m_pageUrl)
+        entry.where.source.clear();
     entry.fromPopup = fromPopup;
     append(entry);
     updateVisibility();
@@ -463,6 +469,8 @@ void PreviewConsole::activate(int row)
     }
     if (!where.code.isEmpty())
         Q_EMIT noticeRequested(QStringLiteral("Przeglądarka nie podała, skąd wywołano ten kod."));
+    else if (m_entries[row].fromPopup && where.source.isEmpty())
+        Q_EMIT noticeRequested(QStringLiteral("To miejsce jest w oknie podręcznym, które otworzyła strona."));
     else if (!where.source.isEmpty())
         Q_EMIT noticeRequested(QStringLiteral("To miejsce jest w pliku %1, który nie jest otwarty w edytorze.")
                                    .arg(LocationText({ScriptPart::Elsewhere, 0, where.source, {}})));

@@ -208,20 +208,42 @@ private Q_SLOTS:
         }
     }
 
-    // A window the page opens reports into the same console, its entries marked as its own.
+    // A window the page opens reports into the same console, its entries marked as its own; what
+    // the page writes into it has the page's address but none of the panes' lines.
+    void popupReportsHere_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("hintAfter");
+        QTest::newRow("a file of its own")
+            << u"<SCRIPT>function otworz() { window.open('okno.html', 'okno', 'width=300,height=200'); }</SCRIPT>"_s
+            << QStringList{u"informacja | z okna | okno podręczne: okno.html, linia 3"_s,
+                           u"błąd | Uncaught ReferenceError: wPopup is not defined | okno podręczne: okno.html, linia 3"_s}
+            << u"Podpowiedź: To miejsce jest w pliku okno.html, który nie jest otwarty w edytorze."_s;
+        QTest::newRow("written by the page")
+            << u"<SCRIPT>\r\nfunction otworz() {\r\n  var w = window.open('', 'p', 'width=300,height=200');\r\n"
+               u"  w.document.write('<P>x</P><SCRIPT>wWritten();</' + 'SCRIPT>');\r\n  w.document.close();\r\n}\r\n</SCRIPT>"_s
+            << QStringList{u"błąd | Uncaught ReferenceError: wWritten is not defined | okno podręczne: linia 1"_s}
+            << u"Podpowiedź: To miejsce jest w oknie podręcznym, które otworzyła strona."_s;
+    }
     void popupReportsHere()
     {
+        QFETCH(QString, head);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, hintAfter);
         putBeside(u"okno.html"_s, "<HTML><BODY>\n<P>okno</P>\n<SCRIPT>console.log('z okna'); wPopup();</SCRIPT></BODY></HTML>\n");
-        setPanes(QString(), u"<DIV ID=\"d\" STYLE=\"position:fixed;left:0;top:0;width:100%;height:100%\" "
-                            u"onclick=\"window.open('okno.html', 'okno', 'width=300,height=200')\">kliknij</DIV>"_s);
+        setPanes(head, u"<DIV STYLE=\"position:fixed;left:0;top:0;width:100%;height:100%\" onclick=\"otworz()\">kliknij</DIV>"_s);
         QVERIFY(previewPanes());
         QWebEngineView *view = preview()->pane()->view();
         QWidget *target = view->focusProxy() ? view->focusProxy() : view;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(40, 40));
-        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 2, 10000);
-        QCOMPARE(rows(), (QStringList{u"informacja | z okna | okno podręczne: okno.html, linia 3"_s,
-                                      u"błąd | Uncaught ReferenceError: wPopup is not defined | okno podręczne: okno.html, linia 3"_s}));
-        QCOMPARE(console()->entries().at(1).fromPopup, true);
+        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), expected.size(), 10000);
+        QCOMPARE(rows(), expected);
+        QVERIFY(console()->entries().last().fromPopup);
+        list()->setFocus();
+        list()->setCurrentItem(list()->topLevelItem(expected.size() - 1));
+        QTest::keyClick(list(), Qt::Key_Return);
+        QCOMPARE(hint(), hintAfter);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == u"PreviewPopup"_s)
                 w->close();
