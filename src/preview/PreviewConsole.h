@@ -12,7 +12,7 @@
 #include "preview/ConsoleEntry.h"
 #include "preview/PageLineMap.h"
 
-class MainWindow;
+class Workbench;
 class PreviewPane;
 class QLabel;
 class QToolButton;
@@ -32,7 +32,7 @@ public:
     // Puts the console under the pane's web view, its switch and the "Sprawdź zgodność" command
     // on the pane's bar, and sends jumps and the error count to the window. Once per pane (later
     // calls give the same console); nullptr while the pane has no web view.
-    static PreviewConsole *install(PreviewPane &pane, MainWindow &window);
+    static PreviewConsole *install(PreviewPane &pane, Workbench &window);
     // The text of the page being previewed, as it was written.
     QString pageText() const;
 
