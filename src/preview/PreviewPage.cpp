@@ -1,18 +1,14 @@
 #include "preview/PreviewPage.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/AppFolders.h"
 #include "platform/FileWriter.h"
+#include "preview/CompatibilityScan.h"
 #include "preview/PageAddress.h"
 
 namespace PreviewPage {
-
-QString PageText(const ScriptFragments &script)
-{
-    return QStringLiteral("<HTML><HEAD>") + script.head + QStringLiteral("</HEAD><BODY>") + script.body
-           + QStringLiteral("</BODY></HTML>");
-}
 
 QString HandedOverText(const ScriptFragments &script, const QString &folder)
 {
@@ -21,9 +17,20 @@ QString HandedOverText(const ScriptFragments &script, const QString &folder)
 
 bool RefusesInternalPane(const ScriptFragments &script, bool exitScriptSelected)
 {
-    const QString call = QStringLiteral("close(");
-    return script.head.contains(call, Qt::CaseInsensitive) || script.body.contains(call, Qt::CaseInsensitive)
-           || exitScriptSelected;
+    if (exitScriptSelected)
+        return true;
+    // Any letter case, as before: a script that spells it otherwise still means to close.
+    static const QList<CompatibilityScan::Rule> closeCall = {
+        {QStringLiteral("window-close"), CompatibilityScan::Rule::Where::Script,
+         QRegularExpression(QStringLiteral(R"((?:\b(?:window|self|top)\s*\.\s*|(?<![\w$.])(?<!\bfunction\s))close\s*\()"),
+                            QRegularExpression::CaseInsensitiveOption),
+         QRegularExpression(), QString()}};
+    // The text as a whole first: masking comments and strings only takes matches away, and most
+    // scripts have none to begin with.
+    const QRegularExpression &call = closeCall.first().pattern;
+    if (!call.match(script.head).hasMatch() && !call.match(script.body).hasMatch())
+        return false;
+    return !CompatibilityScan::Scan(script, closeCall).isEmpty();
 }
 
 QString FilePath(QString *error)

@@ -53,6 +53,8 @@ public:
         setPage(new SandboxedPage(this));
     }
 
+    std::function<void(QWebEngineView *)> watcher;
+
 protected:
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
     {
@@ -60,6 +62,10 @@ protected:
             return nullptr;
         // Owned by the main window: they go with it and never keep the program running alone.
         auto *popup = new PreviewView(window());
+        // First: the watcher may give the window a page of its own.
+        popup->watcher = watcher;
+        if (watcher)
+            watcher(popup);
         popup->setWindowFlag(Qt::Window);
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setObjectName(QStringLiteral("PreviewPopup"));
@@ -177,6 +183,11 @@ void PreviewPane::stopPages()
     stopPopups();
     if (auto *page = qobject_cast<SandboxedPage *>(m_view->page()))
         page->stop();
+}
+
+void PreviewPane::setPopupWatcher(std::function<void(QWebEngineView *)> watcher)
+{
+    static_cast<PreviewView *>(m_view)->watcher = std::move(watcher);
 }
 
 // Going back or forward without history does nothing, as the engine already ensures.

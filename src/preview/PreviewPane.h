@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QWebEngineView;
 
@@ -21,6 +23,8 @@ public:
     // Ends what the shown page and the windows it opened wait for (their boxes) and, for those
     // that asked for boxes, what their scripts were doing.
     void stopPages();
+    // Called with each window the page (or a window it opened) opens, as it is made.
+    void setPopupWatcher(std::function<void(QWebEngineView *)> watcher);
     // Has the engine set up the hidden view's page and start its renderer now, so that the first
     // preview does not wait for them. The page stays hidden until the view is shown.
     void prepareEngine();

@@ -442,7 +442,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("library");
         QTest::newRow("panes closing the window") << QStringLiteral("<A HREF=\"#\" onClick=\"window.Close()\">x</A>") << -1 << false;
         QTest::newRow("panes with the exit script selected") << QStringLiteral("<B>x</B>") << 14 << false;
-        QTest::newRow("built-in script closing the window") << QStringLiteral("top.close()") << 3 << true;
+        QTest::newRow("built-in script closing the window") << QStringLiteral("<SCRIPT>top.close()</SCRIPT>") << 3 << true;
         QTest::newRow("built-in exit script") << QStringLiteral("<B>x</B>") << 14 << true;
     }
     void refusal()
