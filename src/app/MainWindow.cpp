@@ -398,7 +398,11 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
 
     const auto refresh = [this] { refreshPanes(); };
     connect(pane, &QsciScintilla::textChanged, this, refresh);
-    connect(pane, &QsciScintilla::cursorPositionChanged, this, refresh);
+    // Not cursorPositionChanged: for that signal QScintilla counts the caret's column itself.
+    connect(pane, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
+            refreshPanes();
+    });
     connect(pane, &QsciScintilla::selectionChanged, this, refresh);
     // Key and mouse events are seen before the pane acts on them: refresh once it has.
     connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
