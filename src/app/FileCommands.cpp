@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/StatusPanels.h"
 #include "app/WindowCaption.h"
 #include "document/DocumentCommands.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/StatusPanels.h"
 #include "document/DocumentCommands.h"
@@ -22,6 +22,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/TextCodec.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestWindow.h"
 
 using Answer = DialogService::Answer;
 using TextCodec::Encoding;
@@ -64,21 +65,8 @@ class TestFiles : public QObject
         return label && label->isVisibleTo(window.get()) ? window->statusPanels()->encodingText() : QString();
     }
 
-    void openWindow()
-    {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void closeWindow()
-    {
-        if (window) {
-            head()->setUnchanged();
-            body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
-    }
+    void openWindow() { TestWindow::open(window, {}, TestWindow::Activate::No); }
+    void closeWindow() { TestWindow::close(window); }
     void trigger(const QString &name)
     {
         QAction *a = action(name);
