@@ -69,6 +69,11 @@ public:
     using DropAccept = std::function<bool(QObject *source)>;
     using DropAction = std::function<void(QObject *source)>;
     void setTreeDropHandlers(DropAccept accept, DropAction drop);
+    // Files dragged from a file manager: `accept` says whether file drops are taken at all, `open`
+    // gets the first local file dropped, once the drop is over (it may ask questions).
+    using FileDropAccept = std::function<bool()>;
+    using FileDropAction = std::function<void(const QString &path)>;
+    void setFileDropHandlers(FileDropAccept accept, FileDropAction open);
 
     // Keys the window's commands own: the pane does not claim them for its own key table.
     void setWindowKeys(QList<QKeySequence> keys) { m_windowKeys = std::move(keys); }
@@ -107,6 +112,7 @@ private:
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
     bool isTreeDrag(const QDropEvent *event) const;
     bool handleTreeDrag(QDragMoveEvent *event);
+    bool handleFileDrag(QDragMoveEvent *event);
     void dropLineIndexes();
     void ensureLineIndex() const;
     int lineFromPos(int pos) const;
@@ -122,6 +128,8 @@ private:
     CharTest m_startsWord;
     DropAccept m_dropAccept;
     DropAction m_dropAction;
+    FileDropAccept m_fileDropAccept;
+    FileDropAction m_fileDropAction;
     QString m_searchText;
     QList<QKeySequence> m_windowKeys;
     QColor m_selectionFore;
