@@ -5,8 +5,10 @@
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "document/BookmarkCommands.h"
+#include "document/CodeCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "document/PaneViewCommands.h"
 #include "document/PaneWatch.h"
 #include "document/PrintCommands.h"
 #include "document/QuoteRule.h"
@@ -78,6 +80,8 @@ EditingCommands::EditingCommands(MainWindow &window)
     c.bind(QStringLiteral("MMNU_P_Print"), [this](QAction *) { m_print->MMNU_P_PrintClick(); });
 
     m_watch = new PaneWatch(window, [this](EditorPane *pane) { attach(pane); });
+    new CodeCommands(window);
+    new PaneViewCommands(window);
 }
 
 void EditingCommands::attach(EditorPane *pane)
