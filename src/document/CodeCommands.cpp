@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/CodeCommands.h"
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "highlight/CommentToggle.h"
 #include "highlight/HtmlLexer.h"
 #include "highlight/PairHighlight.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ QByteArray textRange(EditorPane *pane, long from, long to)
 
 } // namespace
 
-CodeCommands::CodeCommands(MainWindow &window)
-    : QObject(&window)
+CodeCommands::CodeCommands(Workbench &window, QObject *parent)
+    : QObject(parent)
     , m_window(window)
 {
     setObjectName(QStringLiteral("CodeCommands"));

@@ -4,7 +4,7 @@
 #include <QObject>
 
 class EditorPane;
-class MainWindow;
+class Workbench;
 
 // Commands on the code at the caret: commenting the lines out or back in by the language they
 // are in (Ctrl+/), and going to the partner of the bracket or tag at the caret (Ctrl+]).
@@ -12,11 +12,11 @@ class CodeCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit CodeCommands(MainWindow &window);
+    CodeCommands(Workbench &window, QObject *parent);
 
     static void toggleComment(EditorPane *pane);
     static bool jumpToMatch(EditorPane *pane);
 
 private:
-    MainWindow &m_window;
+    Workbench &m_window;
 };

@@ -2,14 +2,13 @@
 
 #include <QAction>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "document/BookmarkCommands.h"
 #include "document/CodeCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/PaneViewCommands.h"
-#include "document/PaneWatch.h"
 #include "document/PrintCommands.h"
 #include "document/QuoteRule.h"
 #include "document/SearchCommands.h"
@@ -41,8 +40,8 @@ void indentSelection(EditorPane *pane, bool in)
 }
 } // namespace
 
-EditingCommands::EditingCommands(MainWindow &window)
-    : QObject(&window)
+EditingCommands::EditingCommands(Workbench &window)
+    : QObject(window.dialogParent())
     , m_window(window)
     , m_bookmarks(new BookmarkCommands(window))
     , m_search(new SearchCommands(window))
@@ -79,9 +78,17 @@ EditingCommands::EditingCommands(MainWindow &window)
     c.bind(QStringLiteral("MMNU_P_PrintSettings"), [this](QAction *) { m_print->printerSetup(); });
     c.bind(QStringLiteral("MMNU_P_Print"), [this](QAction *) { m_print->MMNU_P_PrintClick(); });
 
-    m_watch = new PaneWatch(window, [this](EditorPane *pane) { attach(pane); });
-    new CodeCommands(window);
-    new PaneViewCommands(window);
+    PaneRules &panes = window.panes();
+    if (panes.hasPanes()) {
+        attach(panes.head());
+        attach(panes.body());
+    }
+    connect(&panes, &PaneRules::panesSet, this, [this](EditorPane *head, EditorPane *body) {
+        attach(head);
+        attach(body);
+    });
+    new CodeCommands(window, this);
+    new PaneViewCommands(window, this);
 }
 
 void EditingCommands::attach(EditorPane *pane)
@@ -141,10 +148,10 @@ void EditingCommands::BTN_ZawijanieClick()
         {QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"), QStringLiteral("Wordwrap1")}, on);
 }
 
-EditingCommands *InstallEditingCommands(MainWindow &window)
+EditingCommands *InstallEditingCommands(Workbench &window)
 {
-    if (auto *existing = window.findChild<EditingCommands *>(QStringLiteral("EditingCommands"),
-                                                             Qt::FindDirectChildrenOnly))
+    if (auto *existing = window.dialogParent()->findChild<EditingCommands *>(QStringLiteral("EditingCommands"),
+                                                                            Qt::FindDirectChildrenOnly))
         return existing;
     return new EditingCommands(window);
 }

@@ -3,14 +3,13 @@
 
 #include <QAction>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
-#include "document/PaneWatch.h"
 #include "highlight/Folding.h"
 #include "highlight/LineNumberMargin.h"
 #include "platform/SettingsStore.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ void remember(const QString &key, bool on)
 
 } // namespace
 
-PaneViewCommands::PaneViewCommands(MainWindow &window)
-    : QObject(&window)
+PaneViewCommands::PaneViewCommands(Workbench &window, QObject *parent)
+    : QObject(parent)
     , m_window(window)
 {
     setObjectName(QStringLiteral("PaneViewCommands"));
@@ -52,7 +51,15 @@ PaneViewCommands::PaneViewCommands(MainWindow &window)
     c.bind(QStringLiteral("MMNU_V_UnfoldAll"), [this](QAction *) { unfoldAll(); });
     c.setChecked({QStringLiteral("MMNU_V_WhiteSpace")}, m_whiteSpace);
     c.setChecked({QStringLiteral("MMNU_V_LineEnds")}, m_lineEnds);
-    m_watch = new PaneWatch(window, [this](EditorPane *pane) { attach(pane); });
+    PaneRules &panes = window.panes();
+    if (panes.hasPanes()) {
+        attach(panes.head());
+        attach(panes.body());
+    }
+    connect(&panes, &PaneRules::panesSet, this, [this](EditorPane *head, EditorPane *body) {
+        attach(head);
+        attach(body);
+    });
 }
 
 void PaneViewCommands::attach(EditorPane *pane)

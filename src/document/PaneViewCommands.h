@@ -4,8 +4,7 @@
 #include <QObject>
 
 class EditorPane;
-class MainWindow;
-class PaneWatch;
+class Workbench;
 
 // How the panes show their text, from the "Widok" menu: zoom (one size for both panes, also when
 // Ctrl+wheel changes one), white space and line ends (remembered between runs), and folding
@@ -14,7 +13,7 @@ class PaneViewCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit PaneViewCommands(MainWindow &window);
+    PaneViewCommands(Workbench &window, QObject *parent);
 
     void zoomIn();
     void zoomOut();
@@ -29,8 +28,7 @@ private:
     void setZoom(int zoom);
     int zoom() const;
 
-    MainWindow &m_window;
-    PaneWatch *m_watch = nullptr;
+    Workbench &m_window;
     bool m_whiteSpace = false;
     bool m_lineEnds = false;
 };

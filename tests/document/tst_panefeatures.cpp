@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
