@@ -1,7 +1,9 @@
 // Key latency in a 15 MB pane: a letter typed at the end of the text and the window repainted,
 // against the same at the start of the same pane. Both should cost about the same: nothing a
 // key does may depend on how much text lies before the caret, also not while a screen reader
-// follows the caret.
+// follows the caret (the fold levels and the brackets at the caret included). Then folding every
+// block of the pane, against styling it alone: the fold levels come with the styling, so
+// folding all should add little to it.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -9,6 +11,7 @@
 
 #include "BenchRun.h"
 #include "document/EditorPane.h"
+#include "highlight/Folding.h"
 #include "highlight/JScriptParser.h"
 
 namespace {
@@ -71,6 +74,27 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << "key in a 15 MB pane: at the end " << p.ms << " ms, at the start " << p.baselineMs
                         << " ms, ratio " << p.ratio() << Qt::endl;
     bench::report("key latency at the end of a 15 MB pane", p, "key latency at its start", "<= 2x");
+
+    // A fresh text each round: the lexer keeps the states of what it styled.
+    const QString text = page();
+    const auto fresh = [&] {
+        Folding::unfoldAll(&pane);
+        pane.setContractText(text);
+    };
+    const bench::Pair f = bench::interleaved(
+        5,
+        [&] {
+            fresh();
+            return bench::timeMs([&] { Folding::foldAll(&pane); });
+        },
+        [&] {
+            fresh();
+            return bench::timeMs(
+                [&] { pane.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L); });
+        });
+    QTextStream(stdout) << "fold all in a 15 MB pane: " << f.ms << " ms, styling it: " << f.baselineMs << " ms"
+                        << Qt::endl;
+    bench::report("fold all in a 15 MB pane", f, "styling the whole pane", "<= 1.5x");
     parser.detach(&pane);
     return 0;
 }

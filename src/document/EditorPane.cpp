@@ -465,6 +465,20 @@ void EditorPane::keyPressEvent(QKeyEvent *event)
     Q_EMIT keyDown();
     if (moveByWord(event))
         return;
+    // Scintilla types the text of any key it has no command for, so Ctrl++ typed "+". A key
+    // with Ctrl or Alt reaches its commands without its text. Ctrl and Alt together with a
+    // character beyond ASCII is AltGr on some systems (Polish letters): that one is typed.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const bool altGr = ctrl && alt && !event->text().isEmpty() && event->text().at(0).unicode() > 0x7f;
+    if ((ctrl || alt) && !altGr && !event->text().isEmpty()) {
+        QKeyEvent bare(event->type(), event->key(), mods, event->nativeScanCode(), event->nativeVirtualKey(),
+                       event->nativeModifiers(), QString(), event->isAutoRepeat(), ushort(event->count()));
+        QsciScintilla::keyPressEvent(&bare);
+        event->setAccepted(bare.isAccepted());
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
 }
 
