@@ -1,6 +1,7 @@
 // Key latency in a 15 MB pane: a letter typed at the end of the text and the window repainted,
 // against the same at the start of the same pane. Both should cost about the same: nothing a
-// key does may depend on how much text lies before the caret.
+// key does may depend on how much text lies before the caret, nor does a letter that opens the
+// completion list.
 #include <QApplication>
 #include <QTest>
 #include <QTextStream>
@@ -8,6 +9,7 @@
 #include "BenchRun.h"
 #include "document/EditorPane.h"
 #include "highlight/JScriptParser.h"
+#include "navigation/ReferenceCompletion.h"
 
 namespace {
 
@@ -65,6 +67,32 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << "key in a 15 MB pane: at the end " << p.ms << " ms, at the start " << p.baselineMs
                         << " ms, ratio " << p.ratio() << Qt::endl;
     bench::report("key latency at the end of a 15 MB pane", p, "key latency at its start", "<= 2x");
+
+    // The third letter of a name in a script at the end opens the completion list: the place
+    // at the caret, the entries and the list itself must cost about what a plain key does.
+    ReferenceCompletion completion;
+    completion.attach(&pane);
+    const QByteArray tail = QByteArrayLiteral("<SCRIPT>\nvar n = do");
+    pane.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, ulong(tail.size()), tail.constData());
+    const auto openList = [&pane] {
+        pane.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, pane.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        pane.repaint();
+        QApplication::processEvents();
+        const double ms = bench::timeMs([&] {
+            QTest::keyClick(&pane, Qt::Key_C);
+            pane.repaint();
+            QApplication::processEvents();
+        });
+        if (!pane.isListActive())
+            qFatal("the completion list did not open");
+        QTest::keyClick(&pane, Qt::Key_Escape);
+        QTest::keyClick(&pane, Qt::Key_Backspace);
+        return ms;
+    };
+    const bench::Pair c = bench::interleaved(15, openList, typeAt(false));
+    QTextStream(stdout) << "completion key in a 15 MB pane: " << c.ms << " ms, a key at the start " << c.baselineMs
+                        << " ms, ratio " << c.ratio() << Qt::endl;
+    bench::report("key opening the completion list at the end of a 15 MB pane", c, "key latency at its start", "<= 2x");
     parser.detach(&pane);
     return 0;
 }

@@ -139,6 +139,21 @@ void HtmlLexer::styleLongLineNow(int line)
     }
 }
 
+HtmlRecognizer::State HtmlLexer::stateAtLineStart(int line)
+{
+    if (!editor() || line <= 0)
+        return HtmlRecognizer::InitialState;
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
+    const long styledTo = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (styledTo < lineStart)
+        send(QsciScintillaBase::SCI_COLOURISE, ulong(styledTo), lineStart);
+    matchLineCount(int(send(QsciScintillaBase::SCI_GETLINECOUNT)));
+    if (size_t(line) > m_endStates.size())
+        return HtmlRecognizer::InitialState;
+    const HtmlRecognizer::State state = m_endStates[size_t(line - 1)];
+    return state == Unstyled ? HtmlRecognizer::InitialState : state;
+}
+
 void HtmlLexer::matchLineCount(int lines)
 {
     if (int(m_endStates.size()) != lines)

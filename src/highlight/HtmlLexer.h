@@ -32,6 +32,10 @@ public:
     static constexpr int TwinOffset = 64;
     static constexpr int LongestRun = 4096;
 
+    // The recognizer's state at the start of a line (0-based), styling the lines before it
+    // first when an edit left them unstyled.
+    HtmlRecognizer::State stateAtLineStart(int line);
+
     // Lines styled since the counter was last reset.
     int linesStyled() const { return m_linesStyled; }
     void resetLinesStyled() { m_linesStyled = 0; }

@@ -6,9 +6,11 @@
 #include "app/MainWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "document/PaneWatch.h"
 #include "library/builtin/ParameterNotebook.h"
 #include "navigation/ElementsPage.h"
 #include "navigation/NavigatorPage.h"
+#include "navigation/ReferenceCompletion.h"
 
 void InstallNavigation(MainWindow &window)
 {
@@ -39,6 +41,8 @@ void InstallNavigation(MainWindow &window)
         pane->setFocus();
     });
     window.libraryPages()->setNavigatorPage(navigator);
+    auto *completion = new ReferenceCompletion(&window);
+    new PaneWatch(window, [completion](EditorPane *pane) { completion->attach(pane); });
     // The parameter notebook makes room when the library pages change.
     QObject::connect(window.libraryPages(), &QTabWidget::currentChanged, &window, [&window] { window.noteBook()->hide(); });
 }
