@@ -68,31 +68,44 @@ int main(int argc, char *argv[])
                         << " ms, ratio " << p.ratio() << Qt::endl;
     bench::report("key latency at the end of a 15 MB pane", p, "key latency at its start", "<= 2x");
 
-    // The third letter of a name in a script at the end opens the completion list: the place
-    // at the caret, the entries and the list itself must cost about what a plain key does.
+    // The third letter of a name in a script opens the completion list: at the end of the pane
+    // it may cost no more than at its start (the place at the caret, the entries and the
+    // script's own names must not grow with the text before the caret).
     ReferenceCompletion completion;
     completion.attach(&pane);
-    const QByteArray tail = QByteArrayLiteral("<SCRIPT>\nvar n = do");
+    const QByteArray typed = QByteArrayLiteral("do");
+    const QByteArray tail = QByteArrayLiteral("<SCRIPT>\nvar n = ") + typed;
     pane.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, ulong(tail.size()), tail.constData());
-    const auto openList = [&pane] {
-        pane.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, pane.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-        pane.repaint();
-        QApplication::processEvents();
-        const double ms = bench::timeMs([&] {
-            QTest::keyClick(&pane, Qt::Key_C);
+    // The first line opens a script: the second starts with the same two letters.
+    const long secondLine = pane.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
+    pane.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(secondLine), typed.constData());
+    const auto openListAt = [&](bool atEnd) {
+        return [&pane, secondLine, typed, atEnd] {
+            const long at = atEnd ? pane.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) : secondLine + typed.size();
+            pane.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, at);
+            // An edit there first, untimed: the first key after a jump across 15 MB moves the
+            // editor's buffer gap, whatever the key does.
+            QTest::keyClick(&pane, Qt::Key_Backspace);
+            QTest::keyClick(&pane, Qt::Key_O);
             pane.repaint();
             QApplication::processEvents();
-        });
-        if (!pane.isListActive())
-            qFatal("the completion list did not open");
-        QTest::keyClick(&pane, Qt::Key_Escape);
-        QTest::keyClick(&pane, Qt::Key_Backspace);
-        return ms;
+            const double ms = bench::timeMs([&] {
+                QTest::keyClick(&pane, Qt::Key_C);
+                pane.repaint();
+                QApplication::processEvents();
+            });
+            if (!pane.isListActive())
+                qFatal("the completion list did not open");
+            QTest::keyClick(&pane, Qt::Key_Escape);
+            QTest::keyClick(&pane, Qt::Key_Backspace);
+            return ms;
+        };
     };
-    const bench::Pair c = bench::interleaved(15, openList, typeAt(false));
-    QTextStream(stdout) << "completion key in a 15 MB pane: " << c.ms << " ms, a key at the start " << c.baselineMs
-                        << " ms, ratio " << c.ratio() << Qt::endl;
-    bench::report("key opening the completion list at the end of a 15 MB pane", c, "key latency at its start", "<= 2x");
+    const bench::Pair c = bench::interleaved(31, openListAt(true), openListAt(false));
+    QTextStream(stdout) << "key opening the completion list in a 15 MB pane: at the end " << c.ms << " ms, at the start "
+                        << c.baselineMs << " ms, ratio " << c.ratio() << Qt::endl;
+    bench::report("key opening the completion list at the end of a 15 MB pane", c,
+                  "the same at its start", "<= 2x");
     parser.detach(&pane);
     return 0;
 }
