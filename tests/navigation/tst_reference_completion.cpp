@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include "document/EditorPane.h"
 #include "highlight/JScriptParser.h"
 #include "navigation/ReferenceCompletion.h"
+#include "navigation/ScriptNamesCache.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -137,6 +139,29 @@ private Q_SLOTS:
         QTest::keySequence(m_pane, QKeySequence(ReferenceCompletion::ListKey));
         QVERIFY(!m_pane->isListActive());
         QCOMPARE(m_pane->contractText(), u"<P>do"_s);
+    }
+
+    // A script too large to scan on a key is scanned while typing pauses: its names come a
+    // moment later instead of holding the key up.
+    void ownNamesOfALargeScript()
+    {
+        QString script = u"<SCRIPT>\nfunction pokażWszystko(a) {}\n"_s;
+        while (script.size() <= ScriptNamesCache::ScanAtOnceLimit)
+            script += u"var licznik = licznik + 1; // wiersz wypełnienia\n"_s;
+        typeAfter(script, u"pok"_s);
+        const auto listed = [this] {
+            QTest::keySequence(m_pane, QKeySequence(ReferenceCompletion::ListKey));
+            return m_pane->currentCompletion();
+        };
+        QTRY_COMPARE(listed(), u"pokażWszystko"_s);
+    }
+
+    void listKeyOnTheShortcutPage()
+    {
+        QFile page(u":/help/skroty.html"_s);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString key = QKeySequence(ReferenceCompletion::ListKey).toString(QKeySequence::NativeText);
+        QVERIFY2(QString::fromUtf8(page.readAll()).contains(u">%1<"_s.arg(key)), qPrintable(key));
     }
 
     void callTip_data()
