@@ -74,15 +74,21 @@ int main(int argc, char *argv[])
     ReferenceCompletion completion;
     completion.attach(&pane);
     const QByteArray typed = QByteArrayLiteral("do");
-    const QByteArray tail = QByteArrayLiteral("<SCRIPT>\nvar n = ") + typed;
+    constexpr int BlankLines = 60;
+    const QByteArray tail = QByteArrayLiteral("<SCRIPT>\nvar n = ") + typed + QByteArray(BlankLines, '\n');
     pane.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, ulong(tail.size()), tail.constData());
-    // The first line opens a script: the second starts with the same two letters.
+    // Blank lines after it let its line be the first shown, as the start's is, so the list opens
+    // below the caret in both places. The first line opens a script: the second starts with the
+    // same two letters.
     const long secondLine = pane.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
     pane.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(secondLine), typed.constData());
     const auto openListAt = [&](bool atEnd) {
         return [&pane, secondLine, typed, atEnd] {
-            const long at = atEnd ? pane.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) : secondLine + typed.size();
+            const long at = atEnd ? pane.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) - BlankLines
+                                  : secondLine + typed.size();
             pane.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, at);
+            pane.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                               pane.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, at) - 1);
             // An edit there first, untimed: the first key after a jump across 15 MB moves the
             // editor's buffer gap, whatever the key does.
             QTest::keyClick(&pane, Qt::Key_Backspace);
