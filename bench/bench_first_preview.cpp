@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "document/EditorPane.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/HelpViewer.h"
 #include "app/MainWindow.h"
 #include "platform/DialogButtons.h"

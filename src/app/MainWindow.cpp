@@ -23,11 +23,11 @@
 
 #include "app/AboutDialog.h"
 #include "app/BrowserHost.h"
-#include "app/CommandCatalogue.h"
-#include "app/CommandTable.h"
+#include "workbench/CommandCatalogue.h"
+#include "workbench/CommandTable.h"
 #include "app/LargeButton.h"
-#include "app/LazyIcon.h"
-#include "app/LibraryPages.h"
+#include "workbench/LazyIcon.h"
+#include "workbench/LibraryPages.h"
 #include "app/SplitKeeper.h"
 #include "app/StatusPanels.h"
 #include "app/ViewCommands.h"
@@ -40,7 +40,6 @@
 #include "document/PaneRules.h"
 #include "document/WordChars.h"
 #include "navigation/NavigationWiring.h"
-#include "navigation/PlaceholderText.h"
 #include "library/builtin/BuiltinLibraryWiring.h"
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
@@ -50,8 +49,6 @@
 #include "platform/AppInfo.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewWiring.h"
-#include "wizards/InsertWrapped.h"
-#include "wizards/PaneTextTarget.h"
 #include "wizards/WizardWiring.h"
 #include "platform/DialogButtons.h"
 #include "platform/DialogService.h"
@@ -107,11 +104,11 @@ MainWindow::MainWindow(QWidget *parent)
     m_commands = new CommandTable(this, CommandCatalogue::builtin());
     buildLayout();
     buildPanel3();
-    InstallNavigation(*this);
+    InstallNavigation(*this, *m_library);
     bindCommands();
-    InstallUserLibrary(*this);
+    InstallUserLibrary(*this, *m_library, *m_noteBook);
     InstallWizards(*this);
-    InstallBuiltinLibrary(*this);
+    InstallBuiltinLibrary(*this, *m_library, *m_noteBook);
     EditingCommands *editing = InstallEditingCommands(*this);
     // Word wrap and the print background live in the shared editor settings.
     editing->setWordWrap({[this] { return m_panes->hasPanes() && m_panes->head()->wrapMode() != QsciScintilla::WrapNone; },
@@ -119,7 +116,7 @@ MainWindow::MainWindow(QWidget *parent)
     editing->print().setBackground([this](QRgb color) { m_scheme->setDefaultBackground(color); });
     InstallHelp(*this);
     InstallPreview(*this);
-    SetBuiltInScriptSource(*this, [this] { return GenerateSelectedBuiltin(*this); });
+    installLibraries();
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -138,7 +135,7 @@ MainWindow::MainWindow(QWidget *parent)
             m_refreshTimer->start();
     });
 
-    m_document->setShowEditorPage([this] { ShowEditorPage(); });
+    m_document->setShowEditorPage([this] { showEditorPage(); });
     resize(730, 443 + 120);
     move(36, 55);
     {
@@ -286,20 +283,6 @@ void MainWindow::buildPanel3()
     m_panel3->findChild<QToolButton *>(QStringLiteral("BTN_DoMod"))->hide();
 }
 
-void MainWindow::InsertWrapped(const QString &open, const QString &close)
-{
-    if (!m_panes->hasPanes())
-        return;
-    PaneTextTarget pane(m_panes->ruleA());
-    ::InsertWrapped(pane, open, close);
-}
-
-void MainWindow::InsertPlaceholderText(const QString &text)
-{
-    const auto [open, close] = SplitPlaceholder(text);
-    InsertWrapped(open, close);
-}
-
 void MainWindow::bindCommands()
 {
     CommandTable &c = *m_commands;
@@ -311,7 +294,7 @@ void MainWindow::bindCommands()
         AboutDialog about(this);
         about.exec();
     });
-    c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { ShowEditorPage(); });
+    c.bind(QStringLiteral("Showeditortab1"), [this](QAction *) { showEditorPage(); });
     m_view = new ViewCommands(*this, c, this);
     c.bind(QStringLiteral("MMNU_E_Settings"), [this](QAction *) { m_scheme->execOptionsDialog(this); });
 
@@ -320,6 +303,29 @@ void MainWindow::bindCommands()
             m->menuAction()->setStatusTip(QStringLiteral("Menu ") + QString(m->title()).remove(QLatin1Char('&')));
     if (QMenu *tools = c.menu(QStringLiteral("MMNU_Tools")))
         tools->menuAction()->setStatusTip(QStringLiteral("Menu Wstaw"));
+}
+
+// What ties the libraries to the preview and to the window's layout.
+void MainWindow::installLibraries()
+{
+    const auto builtIn = [this] { return GenerateSelectedBuiltin(*m_library, *m_noteBook); };
+    SetBuiltInScriptSource(*this, builtIn);
+    // The library preview: a double click on a script or the "Podgląd" button.
+    const auto preview = [this, builtIn] { PreviewFragments(*this, builtIn); };
+    connect(m_library->builtInTree(), &QTreeWidget::itemDoubleClicked, this, preview);
+    connect(m_library->button(QStringLiteral("BTN_Preview_Built")), &QToolButton::clicked, this, preview);
+    // A script clicked brings up its notebook under the panes, which share what is left. The
+    // layout is settled first, so the panes' sizes already leave out the notebook, whether it
+    // was shown before or comes up now.
+    connect(m_library->builtInTree(), &QTreeWidget::itemClicked, this, [this] {
+        if (QLayout *editor = m_noteBook->parentWidget()->layout())
+            editor->activate();
+        const int available = m_splitter2->sizes().value(0) + m_splitter2->sizes().value(1);
+        const int head = qMax(1, available / 2);
+        m_splitter2->setSizes({head, qMax(1, available - head)});
+    });
+    // The parameter notebook makes room when the library pages change.
+    connect(m_library, &QTabWidget::currentChanged, m_noteBook, &QWidget::hide);
 }
 
 void MainWindow::attachEditor(EditorPane *editor)
@@ -492,7 +498,7 @@ void MainWindow::refreshPanes(bool workedIn)
     m_status->setPanelText(2, QStringLiteral("kol. %1").arg(pane->caretColumn()));
 }
 
-void MainWindow::ShowEditorPage()
+void MainWindow::showEditorPage()
 {
     m_mainBook->setCurrentIndex(0);
     setEditingMenusEnabled(true);
@@ -515,15 +521,44 @@ void MainWindow::mainBookChanged(int index)
             a->trigger();
 }
 
-void MainWindow::UpdateHintPanel(const QString &hint)
+void MainWindow::showHint(const QString &hint)
 {
     m_status->showHint(hint);
+}
+
+void MainWindow::setRestingHint(const QString &hint)
+{
+    m_restingHint = hint;
+}
+
+QWidget *MainWindow::previewPage()
+{
+    return m_mainBook->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
+}
+
+void MainWindow::setPreviewPageAvailable()
+{
+    m_mainBook->setTabVisible(m_mainBook->indexOf(previewPage()), true);
+}
+
+bool MainWindow::previewPageAvailable() const
+{
+    const QWidget *page = m_mainBook->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
+    return page && m_mainBook->isTabVisible(m_mainBook->indexOf(page));
+}
+
+void MainWindow::showPreviewPage()
+{
+    m_mainBook->setCurrentWidget(previewPage());
+    setEditingMenusEnabled(false);
 }
 
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
-        UpdateHintPanel(static_cast<QStatusTipEvent *>(event)->tip());
+        // A passing hint going away (the mouse left a button) gives the panel back to the resting one.
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        showHint(tip.isEmpty() ? m_restingHint : tip);
         return true;
     }
     return QMainWindow::event(event);

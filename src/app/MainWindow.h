@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "workbench/Workbench.h"
+
 class CommandTable;
 class DocumentCommands;
 class EditorPane;
@@ -20,23 +22,29 @@ class StatusPanels;
 class ViewCommands;
 
 // The main window composes the panels and wires them; each feature lives in its own class.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public Workbench
 {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Operations other parts of the program call.
-    void ShowEditorPage();
-    void UpdateHintPanel(const QString &hint);
-    // Inserts into the pane last worked in; warns when the editor page is not in front.
-    void InsertWrapped(const QString &open, const QString &close);
-    void InsertPlaceholderText(const QString &text);
+    QWidget *dialogParent() override { return this; }
+    CommandTable &commands() override { return *m_commands; }
+    PaneRules &panes() override { return *m_panes; }
+    DocumentCommands &document() override { return *m_document; }
+    void showEditorPage() override;
+    QWidget *previewPage() override;
+    void setPreviewPageAvailable() override;
+    bool previewPageAvailable() const override;
+    void showPreviewPage() override;
+    void showHint(const QString &hint) override;
+    void setRestingHint(const QString &hint) override;
+    void setTreeDrop(const QString &treeName, TreeDrop drop) override;
+    void attachEditor(EditorPane *editor) override;
+    void afterFirstPaint(std::function<void()> task) override;
+    void refreshPanes(bool workedIn = true) override;
 
-    PaneRules &panes() const { return *m_panes; }
-    CommandTable &commands() const { return *m_commands; }
-    DocumentCommands &document() const { return *m_document; }
     JScriptParser &scheme() const { return *m_scheme; }
     StatusPanels *statusPanels() const { return m_status; }
     LibraryPages *libraryPages() const { return m_library; }
@@ -50,24 +58,11 @@ public:
     QMainWindow *toolDockHost() const { return m_inner; }
     QString startFolder() const { return m_startFolder; }
 
-    // What a drop of a tree item onto a pane does, by the tree's objectName.
-    using TreeDrop = std::function<void()>;
-    void setTreeDrop(const QString &treeName, TreeDrop drop);
-
-    // Gives another editor (the form generator's) the panes' word rules and highlighting.
-    void attachEditor(EditorPane *editor);
-
     // A warning shown once the window is on screen (start-up problems the user should know of).
     void warnAtFirstShow(const QString &text) { m_firstShowWarnings << text; }
 
-    // Runs once the window has painted for the first time (at once when it already has):
-    // work the first paint does not show waits until then.
-    void afterFirstPaint(std::function<void()> task);
     // The splash closes once the window has painted, before anything else waiting for that.
     void closeSplashAfterFirstPaint(QWidget *splash) { m_splash = splash; }
-
-    // Pane refresh (HEAD_EDChange): menus, buttons and status panels follow the pane worked in.
-    void refreshPanes(bool workedIn = true);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,6 +80,7 @@ private:
     void mainBookChanged(int index);
     void setEditingMenusEnabled(bool enabled);
     bool acceptsTreeDrop(QObject *source) const;
+    void installLibraries();
 
     PaneRules *m_panes;
     JScriptParser *m_scheme;
@@ -111,5 +107,6 @@ private:
     bool m_siblingInstalled = false;
     bool m_clipboardHasText = false;
     QHash<QString, TreeDrop> m_treeDrops;
+    QString m_restingHint;
     QStringList m_firstShowWarnings;
 };

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QToolBar>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
 
 namespace {

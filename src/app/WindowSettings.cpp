@@ -10,11 +10,11 @@
 #include <QTabBar>
 #include <QToolBar>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/FloatingToolbar.h"
 #include "app/SplitKeeper.h"
 #include "app/WindowBounds.h"
-#include "app/LibraryPages.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
 #include "app/ViewCommands.h"
 #include "highlight/JScriptParser.h"

@@ -3,13 +3,13 @@
 #include <QCursor>
 #include <QMenu>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 
-BookmarkCommands::BookmarkCommands(MainWindow &window)
-    : QObject(&window)
+BookmarkCommands::BookmarkCommands(Workbench &window)
+    : QObject(window.dialogParent())
     , m_window(window)
 {
     CommandTable &c = window.commands();

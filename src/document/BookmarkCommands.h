@@ -3,7 +3,7 @@
 #include <QObject>
 
 class EditorPane;
-class MainWindow;
+class Workbench;
 class QAction;
 
 // Ten bookmarks per pane, set and gone to from the Edycja menu and from the gutter's pop-up.
@@ -11,7 +11,7 @@ class BookmarkCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit BookmarkCommands(MainWindow &window);
+    explicit BookmarkCommands(Workbench &window);
 
     void N91Click(QAction *sender); // set bookmark `tag` at the caret, pane rule A
     void N92Click(QAction *sender); // go to bookmark `tag`, pane rule A
@@ -20,5 +20,5 @@ public:
     void Memo_GutterClick(EditorPane *pane, int line);
 
 private:
-    MainWindow &m_window;
+    Workbench &m_window;
 };

@@ -2,12 +2,11 @@
 
 #include <QAction>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "document/BookmarkCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
-#include "document/PaneWatch.h"
 #include "document/PrintCommands.h"
 #include "document/QuoteRule.h"
 #include "document/SearchCommands.h"
@@ -39,8 +38,8 @@ void indentSelection(EditorPane *pane, bool in)
 }
 } // namespace
 
-EditingCommands::EditingCommands(MainWindow &window)
-    : QObject(&window)
+EditingCommands::EditingCommands(Workbench &window)
+    : QObject(window.dialogParent())
     , m_window(window)
     , m_bookmarks(new BookmarkCommands(window))
     , m_search(new SearchCommands(window))
@@ -77,7 +76,15 @@ EditingCommands::EditingCommands(MainWindow &window)
     c.bind(QStringLiteral("MMNU_P_PrintSettings"), [this](QAction *) { m_print->printerSetup(); });
     c.bind(QStringLiteral("MMNU_P_Print"), [this](QAction *) { m_print->MMNU_P_PrintClick(); });
 
-    m_watch = new PaneWatch(window, [this](EditorPane *pane) { attach(pane); });
+    PaneRules &panes = window.panes();
+    if (panes.hasPanes()) {
+        attach(panes.head());
+        attach(panes.body());
+    }
+    connect(&panes, &PaneRules::panesSet, this, [this](EditorPane *head, EditorPane *body) {
+        attach(head);
+        attach(body);
+    });
 }
 
 void EditingCommands::attach(EditorPane *pane)
@@ -137,10 +144,10 @@ void EditingCommands::BTN_ZawijanieClick()
         {QStringLiteral("MMNU_E_WordWrap"), QStringLiteral("BTN_Zawijanie"), QStringLiteral("Wordwrap1")}, on);
 }
 
-EditingCommands *InstallEditingCommands(MainWindow &window)
+EditingCommands *InstallEditingCommands(Workbench &window)
 {
-    if (auto *existing = window.findChild<EditingCommands *>(QStringLiteral("EditingCommands"),
-                                                             Qt::FindDirectChildrenOnly))
+    if (auto *existing = window.dialogParent()->findChild<EditingCommands *>(QStringLiteral("EditingCommands"),
+                                                                            Qt::FindDirectChildrenOnly))
         return existing;
     return new EditingCommands(window);
 }

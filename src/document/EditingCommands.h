@@ -5,8 +5,7 @@
 
 class BookmarkCommands;
 class EditorPane;
-class MainWindow;
-class PaneWatch;
+class Workbench;
 class PrintCommands;
 class QAction;
 class SearchCommands;
@@ -17,7 +16,7 @@ class EditingCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditingCommands(MainWindow &window);
+    explicit EditingCommands(Workbench &window);
 
     void PMNU_WklejClick(QAction *sender);    // 10 undo .. 15 select all, pane rule B
     void MMNU_E_IndentClick(QAction *sender); // 10 indent, 11 unindent, pane rule B
@@ -38,13 +37,12 @@ public:
 private:
     void attach(EditorPane *pane);
 
-    MainWindow &m_window;
+    Workbench &m_window;
     BookmarkCommands *m_bookmarks;
     SearchCommands *m_search;
     PrintCommands *m_print;
-    PaneWatch *m_watch = nullptr;
     WordWrap m_wordWrap;
 };
 
 // Binds the editing commands once; later calls return the same object.
-EditingCommands *InstallEditingCommands(MainWindow &window);
+EditingCommands *InstallEditingCommands(Workbench &window);

@@ -14,6 +14,7 @@ void PaneRules::setPanes(EditorPane *head, EditorPane *body)
     // SM1Exit / SM2Exit
     connect(head, &EditorPane::exited, this, [this] { m_flag = Head; });
     connect(body, &EditorPane::exited, this, [this] { m_flag = Body; });
+    Q_EMIT panesSet(head, body);
 }
 
 void PaneRules::setLastFocus(const EditorPane *pane)

@@ -27,6 +27,10 @@ public:
     EditorPane *ruleA() const;
     EditorPane *ruleB() const;
 
+Q_SIGNALS:
+    // The panes exist (the window makes them at its first show, after the commands are bound).
+    void panesSet(EditorPane *head, EditorPane *body);
+
 private:
     EditorPane *m_head = nullptr;
     EditorPane *m_body = nullptr;

@@ -6,13 +6,13 @@
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciprinter.h>
 
-#include "app/MainWindow.h"
+#include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "platform/DialogService.h"
 
-PrintCommands::PrintCommands(MainWindow &window)
-    : QObject(&window)
+PrintCommands::PrintCommands(Workbench &window)
+    : QObject(window.dialogParent())
     , m_window(window)
 {
     m_pageSetup = [](QPrinter &printer, QWidget *parent) {
@@ -34,7 +34,7 @@ void PrintCommands::printerSetup()
 {
     if (!m_printer)
         m_printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
-    m_pageSetup(*m_printer, &m_window);
+    m_pageSetup(*m_printer, m_window.dialogParent());
 }
 
 void PrintCommands::whitenPanes(QRgb color)
@@ -61,7 +61,7 @@ void PrintCommands::MMNU_P_PrintClick()
     m_background(qRgb(255, 255, 255));
     if (!m_printer)
         m_printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
-    if (!m_choice(*m_printer, &m_window))
+    if (!m_choice(*m_printer, m_window.dialogParent()))
         return;
     if (!m_printer->printRange(pane))
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"),

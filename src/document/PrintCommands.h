@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class MainWindow;
+class Workbench;
 class QPrinter;
 class QWidget;
 class QsciPrinter;
@@ -16,7 +16,7 @@ class PrintCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit PrintCommands(MainWindow &window);
+    explicit PrintCommands(Workbench &window);
     ~PrintCommands() override;
 
     // The set-up dialog; by default the platform's page set-up dialog.
@@ -37,7 +37,7 @@ public:
 private:
     void whitenPanes(QRgb color);
 
-    MainWindow &m_window;
+    Workbench &m_window;
     std::unique_ptr<QsciPrinter> m_printer;
     PageSetup m_pageSetup;
     PrinterChoice m_choice;

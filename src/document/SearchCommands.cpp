@@ -1,25 +1,25 @@
 #include "document/SearchCommands.h"
 
-#include "app/MainWindow.h"
+#include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/FindDialog.h"
 #include "document/PaneRules.h"
 #include "document/TIdzDoDlg.h"
 #include "document/TextSearch.h"
 
-SearchCommands::SearchCommands(MainWindow &window)
-    : QObject(&window)
+SearchCommands::SearchCommands(Workbench &window)
+    : QObject(window.dialogParent())
     , m_window(window)
 {
 }
 
 namespace {
-void runFindDialog(MainWindow &window, FindDialog::Mode mode)
+void runFindDialog(Workbench &window, FindDialog::Mode mode)
 {
     if (!window.panes().hasPanes())
         return;
     EditorPane *pane = window.panes().ruleB();
-    FindDialog dialog(pane, mode, &window);
+    FindDialog dialog(pane, mode, window.dialogParent());
     dialog.exec();
     pane->setFocus();
 }
@@ -64,7 +64,7 @@ void SearchCommands::jumpToLine()
     const int lines = pane->lineCount();
     if (lines == 0)
         return;
-    TIdzDoDlg dialog(lines, pane->caretLine(), &m_window);
+    TIdzDoDlg dialog(lines, pane->caretLine(), m_window.dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
     pane->setCaret(pane->caretColumn(), dialog.line());

@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-class MainWindow;
+class Workbench;
 
 // Find, replace, find again and go to line on one pane.
 class SearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit SearchCommands(MainWindow &window);
+    explicit SearchCommands(Workbench &window);
 
     void find();          // MMNU_F_Find, pane rule B
     void replace();       // MMNU_F_Replace, pane rule B
@@ -17,5 +17,5 @@ public:
     void jumpToLine();    // MMNU_Search_JumpClick, pane rule A
 
 private:
-    MainWindow &m_window;
+    Workbench &m_window;
 };

@@ -1,49 +1,66 @@
 #include "navigation/NavigationWiring.h"
 
-#include <QTabWidget>
-
-#include "app/LibraryPages.h"
-#include "app/MainWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
-#include "document/PaneWatch.h"
-#include "library/builtin/ParameterNotebook.h"
 #include "navigation/ElementsPage.h"
 #include "navigation/NavigatorPage.h"
+#include "navigation/PlaceholderText.h"
 #include "navigation/ReferenceCompletion.h"
+#include "wizards/InsertWrapped.h"
+#include "wizards/PaneTextTarget.h"
+#include "workbench/LibraryPages.h"
+#include "workbench/Workbench.h"
 
-void InstallNavigation(MainWindow &window)
+namespace {
+// Into the pane last worked in.
+void insertWrapped(Workbench &window, const QString &open, const QString &close)
 {
-    auto *elements = new ElementsPage(window.libraryPages());
-    QObject::connect(elements, &ElementsPage::insertRequested, &window, [&window](const QString &open, const QString &close) {
-        window.ShowEditorPage();
-        window.InsertWrapped(open, close);
+    if (!window.panes().hasPanes())
+        return;
+    PaneTextTarget pane(window.panes().ruleA());
+    InsertWrapped(pane, open, close);
+}
+} // namespace
+
+void InstallNavigation(Workbench &window, LibraryPages &pages)
+{
+    auto *elements = new ElementsPage(&pages);
+    QObject::connect(elements, &ElementsPage::insertRequested, window.dialogParent(), [&window](const QString &open, const QString &close) {
+        window.showEditorPage();
+        insertWrapped(window, open, close);
     });
-    window.libraryPages()->setElementsPage(elements);
+    pages.setElementsPage(elements);
     window.setTreeDrop(QStringLiteral("TRE_JS"), [&window, elements] {
-        if (const std::optional<QString> text = elements->selectedInsertText(true))
-            window.InsertPlaceholderText(*text);
+        if (const std::optional<QString> text = elements->selectedInsertText(true)) {
+            const auto [open, close] = SplitPlaceholder(*text);
+            insertWrapped(window, open, close);
+        }
     });
 
-    auto *navigator = new NavigatorPage(window.libraryPages());
+    auto *navigator = new NavigatorPage(&pages);
     navigator->setTextSource([&window](int section) {
         if (!window.panes().hasPanes())
             return QString();
         return (section == 0 ? window.panes().head() : window.panes().body())->contractText();
     });
-    QObject::connect(navigator, &NavigatorPage::jumpRequested, &window, [&window](int section, int line) {
+    QObject::connect(navigator, &NavigatorPage::jumpRequested, window.dialogParent(), [&window](int section, int line) {
         if (!window.panes().hasPanes())
             return;
-        window.ShowEditorPage();
+        window.showEditorPage();
         EditorPane *pane = section == 0 ? window.panes().head() : window.panes().body();
         pane->scrollToTopLine(line + 1);
         pane->setCaret(pane->caretColumn(), line + 1);
         pane->setFocus();
     });
-    window.libraryPages()->setNavigatorPage(navigator);
-    auto *completion = new ReferenceCompletion(&window);
-    new PaneWatch(window, [completion](EditorPane *pane) { completion->attach(pane); });
-    // The parameter notebook makes room when the library pages change.
-    QObject::connect(window.libraryPages(), &QTabWidget::currentChanged, &window, [&window] { window.noteBook()->hide(); });
-}
+    pages.setNavigatorPage(navigator);
 
+    auto *completion = new ReferenceCompletion(&window.panes());
+    if (window.panes().hasPanes()) {
+        completion->attach(window.panes().head());
+        completion->attach(window.panes().body());
+    }
+    QObject::connect(&window.panes(), &PaneRules::panesSet, completion, [completion](EditorPane *head, EditorPane *body) {
+        completion->attach(head);
+        completion->attach(body);
+    });
+}

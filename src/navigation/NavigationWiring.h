@@ -1,7 +1,8 @@
 #pragma once
 
-class MainWindow;
+class LibraryPages;
+class Workbench;
 
 // Puts the reference tree ("Elementy") and the function navigator ("Nawigator") into the library
 // pages and connects their inserts, drops and jumps to the panes.
-void InstallNavigation(MainWindow &window);
+void InstallNavigation(Workbench &window, LibraryPages &pages);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/LazyIcon.h"
+#include "workbench/LazyIcon.h"
 
 PageBar::PageBar(const QString &caption, QWidget *parent) : QWidget(parent)
 {

@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QWidget>
 
-#include "app/MainWindow.h"
+#include "workbench/Workbench.h"
 #include "platform/AppFolders.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
@@ -11,8 +12,8 @@
 #include "preview/ScriptSources.h"
 #include "preview/LocalSocketSibling.h"
 
-HandOffCommands::HandOffCommands(MainWindow &window, ScriptSources &sources)
-    : QObject(&window)
+HandOffCommands::HandOffCommands(Workbench &window, ScriptSources &sources)
+    : QObject(window.dialogParent())
     , m_sources(sources)
     , m_transport(std::make_unique<LocalSocketSibling>())
 {

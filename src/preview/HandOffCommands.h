@@ -7,7 +7,7 @@
 #include "document/ScriptFragments.h"
 
 class ScriptSources;
-class MainWindow;
+class Workbench;
 class SiblingTransport;
 
 // Hands a script to the sibling HTML editor Modrzyk: the hand-off file and the message telling
@@ -16,7 +16,7 @@ class HandOffCommands : public QObject
 {
     Q_OBJECT
 public:
-    HandOffCommands(MainWindow &window, ScriptSources &sources);
+    HandOffCommands(Workbench &window, ScriptSources &sources);
     ~HandOffCommands() override;
 
     void setTransport(std::unique_ptr<SiblingTransport> transport);

@@ -2,12 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QTabWidget>
 #include <QWebEngineView>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
@@ -20,9 +18,6 @@
 #include "platform/BusyCursor.h"
 
 namespace {
-
-const QStringList EditingMenus = {QStringLiteral("MMNU_Edit"), QStringLiteral("MMNU_Find"),
-                                  QStringLiteral("MMNU_Tools"), QStringLiteral("MMNU_HTML")};
 
 QString browserProgram(QAction *sender)
 {
@@ -42,8 +37,8 @@ QString PreviewCommands::userRefusalText()
     return QStringLiteral("Ten skrypt powinien być oglądany przy użyciu zewnętrznej przeglądarki!");
 }
 
-PreviewCommands::PreviewCommands(MainWindow &window, ScriptSources &sources)
-    : QObject(&window)
+PreviewCommands::PreviewCommands(Workbench &window, ScriptSources &sources)
+    : QObject(window.dialogParent())
     , m_window(window)
     , m_sources(sources)
 {
@@ -67,23 +62,18 @@ void PreviewCommands::setBrowserTransport(std::unique_ptr<BrowserRemoteTransport
     m_dde->setErrorHook([](const QString &text) { ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), text); });
 }
 
-QWidget *PreviewCommands::previewPage() const
-{
-    return m_window.mainBook()->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
-}
-
 void PreviewCommands::createPane()
 {
     if (m_paneTried)
         return;
     m_paneTried = true;
-    QWidget *page = previewPage();
+    QWidget *page = m_window.previewPage();
     if (!page)
         return;
     m_pane = PreviewPane::create(page);
     if (m_pane) {
         m_console = PreviewConsole::install(*m_pane, m_window);
-        m_window.mainBook()->setTabVisible(m_window.mainBook()->indexOf(page), true);
+        m_window.setPreviewPageAvailable();
     }
 }
 
@@ -99,8 +89,7 @@ PreviewConsole *PreviewCommands::console() const
 
 bool PreviewCommands::previewAvailable() const
 {
-    QWidget *page = previewPage();
-    return m_pane && page && m_window.mainBook()->isTabVisible(m_window.mainBook()->indexOf(page));
+    return m_pane && m_window.previewPageAvailable();
 }
 
 void PreviewCommands::showPreviewPage()
@@ -108,16 +97,13 @@ void PreviewCommands::showPreviewPage()
     // The window previews the panes whenever its page comes to the front; here the caller
     // decides what the page shows.
     m_switching = true;
-    m_window.mainBook()->setCurrentWidget(previewPage());
+    m_window.showPreviewPage();
     m_switching = false;
     // The page takes the keys (scrolling, its own fields), as after a browser's navigation. The
     // address field would take the focus otherwise and blink its caret, and with the web view on
     // the page every blink redraws the whole window.
     if (m_pane)
         m_pane->view()->setFocus(Qt::OtherFocusReason);
-    for (const QString &name : EditingMenus)
-        if (QMenu *menu = m_window.commands().menu(name))
-            menu->menuAction()->setEnabled(false);
     // The page change resizes layouts nested in layouts (the tabs, the tool window, splitters,
     // the window's own). Left to the event loop they settle one level per turn, and every turn
     // ends with the whole window composed again, web view included: several full frames before
@@ -143,7 +129,7 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
         return;
     if (PreviewPage::RefusesInternalPane(script, m_sources.exitScriptSelected())) {
         ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), refusal);
-        m_window.ShowEditorPage();
+        m_window.showEditorPage();
         return;
     }
     if (!m_console && m_pane)

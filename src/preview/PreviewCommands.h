@@ -11,7 +11,7 @@
 #include "preview/ScriptSources.h"
 
 class BrowserRemoteTransport;
-class MainWindow;
+class Workbench;
 class PreviewConsole;
 class PreviewPane;
 class QAction;
@@ -29,7 +29,7 @@ public:
     static QString refusalText();
     static QString userRefusalText();
 
-    PreviewCommands(MainWindow &window, ScriptSources &sources);
+    PreviewCommands(Workbench &window, ScriptSources &sources);
     ~PreviewCommands() override;
 
     // Creates the browser pane on TAB_Preview and shows that page when it could be made.
@@ -61,9 +61,8 @@ private:
     void openInRemoteBrowser(const QString &program, const ScriptFragments &script);
     std::optional<ScriptFragments> librarySourceOrPanes() const;
     QString writePage(const ScriptFragments &script) const;
-    QWidget *previewPage() const;
 
-    MainWindow &m_window;
+    Workbench &m_window;
     ScriptSources &m_sources;
     QPointer<PreviewPane> m_pane;
     QPointer<PreviewConsole> m_console;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSplitter>
-#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QTimer>
@@ -19,8 +18,8 @@
 #include <QWebEngineView>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "highlight/QsciHeaders.h"
@@ -61,33 +60,6 @@ QString errorHint(int errors)
     return errors > 0 ? QStringLiteral("Błędy skryptu: %1").arg(errors) : QString();
 }
 
-// A hint that goes away (the mouse left a button) gives the place back to the error count.
-class ErrorHintKeeper : public QObject
-{
-public:
-    ErrorHintKeeper(MainWindow &window, PreviewConsole *console)
-        : QObject(&window)
-        , m_window(window)
-        , m_console(console)
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_window && event->type() == QEvent::StatusTip && m_console && m_console->errorCount() > 0
-            && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
-            m_window.UpdateHintPanel(errorHint(m_console->errorCount()));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    MainWindow &m_window;
-    QPointer<PreviewConsole> m_console;
-};
-
 QIcon levelIcon(ConsoleEntry::Level level)
 {
     const QStyle::StandardPixmap pixmap = level == ConsoleEntry::Level::Error     ? QStyle::SP_MessageBoxCritical
@@ -117,10 +89,10 @@ QToolButton *textButton(const char *name, QWidget *parent)
 }
 
 // Back to the editor page, into the pane, with the whole line selected.
-void jumpTo(MainWindow &window, ScriptPart part, int line)
+void jumpTo(Workbench &window, ScriptPart part, int line)
 {
     EditorPane *pane = part == ScriptPart::Head ? window.panes().head() : window.panes().body();
-    window.ShowEditorPage();
+    window.showEditorPage();
     pane->setFocus(Qt::OtherFocusReason);
     const int index = qBound(0, line - 1, qMax(0, pane->lines() - 1));
     const long start = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, index);
@@ -181,7 +153,7 @@ bool PreviewConsole::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
+PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
 {
     if (auto *existing = pane.findChild<PreviewConsole *>())
         return existing;
@@ -219,11 +191,14 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, MainWindow &window)
         bar->layout()->addWidget(console->m_switch);
     }
 
-    connect(console, &PreviewConsole::jumpRequested, &window,
+    connect(console, &PreviewConsole::jumpRequested, window.dialogParent(),
             [&window](ScriptPart part, int line) { jumpTo(window, part, line); });
-    connect(console, &PreviewConsole::errorCountChanged, &window,
-            [&window](int errors) { window.UpdateHintPanel(errorHint(errors)); });
-    new ErrorHintKeeper(window, console);
+    connect(console, &PreviewConsole::errorCountChanged, window.dialogParent(),
+            [&window](int errors) {
+                // The count stays in the hint panel when a hovered button's hint goes.
+                window.setRestingHint(errorHint(errors));
+                window.showHint(errorHint(errors));
+            });
     return console;
 }
 

@@ -7,7 +7,7 @@
 #include "document/ScriptFragments.h"
 #include "preview/ConsoleEntry.h"
 
-class MainWindow;
+class Workbench;
 class PreviewPane;
 class QLabel;
 class QToolButton;
@@ -25,7 +25,7 @@ public:
     // Puts the console under the pane's web view, its switch and the "Sprawdź zgodność" command
     // on the pane's bar, and sends jumps and the error count to the window. Once per pane (later
     // calls give the same console); nullptr while the pane has no web view.
-    static PreviewConsole *install(PreviewPane &pane, MainWindow &window);
+    static PreviewConsole *install(PreviewPane &pane, Workbench &window);
 
     // A new preview of `script` from the file `pagePath`: the list starts again, the check's
     // warnings first; the page's messages map back to the script's lines. Entries point into the

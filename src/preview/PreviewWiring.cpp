@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "library/user/UserLibraryPanel.h"
 #include "platform/SettingsStore.h"
 #include "preview/DesktopHtmlHandler.h"
@@ -22,8 +22,8 @@ namespace {
 class PreviewHub : public QObject
 {
 public:
-    explicit PreviewHub(MainWindow &window)
-        : QObject(&window)
+    explicit PreviewHub(Workbench &window)
+        : QObject(window.dialogParent())
         , sources(window)
         , preview(new PreviewCommands(window, sources))
         , handOff(new HandOffCommands(window, sources))
@@ -46,15 +46,15 @@ public:
     HandOffCommands *handOff;
 };
 
-PreviewHub *hubOf(const MainWindow &window)
+PreviewHub *hubOf(Workbench &window)
 {
     // The hub has no meta-object of its own: found by its name, which nothing else carries.
     return static_cast<PreviewHub *>(
-        window.findChild<QObject *>(QStringLiteral("PreviewHub"), Qt::FindDirectChildrenOnly));
+        window.dialogParent()->findChild<QObject *>(QStringLiteral("PreviewHub"), Qt::FindDirectChildrenOnly));
 }
 
 // The browser items follow the browsers named in the App Paths group; separators too.
-void showBrowserItems(MainWindow &window)
+void showBrowserItems(Workbench &window)
 {
     CommandTable &c = window.commands();
     SettingsStore store;
@@ -91,7 +91,7 @@ void showBrowserItems(MainWindow &window)
 
 } // namespace
 
-void InstallPreview(MainWindow &window)
+void InstallPreview(Workbench &window)
 {
     if (hubOf(window))
         return;
@@ -120,29 +120,30 @@ void InstallPreview(MainWindow &window)
         menu->setDefaultAction(c.action(QStringLiteral("PPMU_Mod_Edytor")));
 
     QMenu *libraryMenu = c.menu(QStringLiteral("Pop_Prev"));
-    if (auto *button = window.findChild<QToolButton *>(QStringLiteral("BTN_Preview_Built")); button && !button->menu()) {
+    if (auto *button = window.dialogParent()->findChild<QToolButton *>(QStringLiteral("BTN_Preview_Built"));
+        button && !button->menu()) {
         button->setMenu(libraryMenu);
         button->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    if (auto *panel = window.findChild<UserLibraryPanel *>()) {
+    if (auto *panel = window.dialogParent()->findChild<UserLibraryPanel *>()) {
         panel->setPreviewMenu(libraryMenu);
         QObject::connect(panel, &UserLibraryPanel::previewScriptRequested, preview,
                          [&window](const QString &path) { PreviewUserScript(window, path); });
     }
 }
 
-void PreviewFragments(MainWindow &window, const std::function<std::optional<ScriptFragments>()> &generate)
+void PreviewFragments(Workbench &window, const std::function<std::optional<ScriptFragments>()> &generate)
 {
     if (PreviewHub *hub = hubOf(window))
         hub->preview->previewLibraryScript(generate, PreviewCommands::refusalText());
 }
 
-void PreviewFragments(MainWindow &window, const ScriptFragments &script)
+void PreviewFragments(Workbench &window, const ScriptFragments &script)
 {
     PreviewFragments(window, [script] { return std::optional<ScriptFragments>(script); });
 }
 
-void PreviewUserScript(MainWindow &window, const QString &path)
+void PreviewUserScript(Workbench &window, const QString &path)
 {
     if (PreviewHub *hub = hubOf(window)) {
         const ScriptSources &sources = hub->sources;
@@ -151,19 +152,19 @@ void PreviewUserScript(MainWindow &window, const QString &path)
     }
 }
 
-void SetBuiltInScriptSource(MainWindow &window, std::function<std::optional<ScriptFragments>()> generate)
+void SetBuiltInScriptSource(Workbench &window, std::function<std::optional<ScriptFragments>()> generate)
 {
     if (PreviewHub *hub = hubOf(window))
         hub->sources.setBuiltIn(std::move(generate));
 }
 
-PreviewCommands *PreviewCommandsOf(const MainWindow &window)
+PreviewCommands *PreviewCommandsOf(Workbench &window)
 {
     PreviewHub *hub = hubOf(window);
     return hub ? hub->preview : nullptr;
 }
 
-HandOffCommands *HandOffCommandsOf(const MainWindow &window)
+HandOffCommands *HandOffCommandsOf(Workbench &window)
 {
     PreviewHub *hub = hubOf(window);
     return hub ? hub->handOff : nullptr;

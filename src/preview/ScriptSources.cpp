@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include "app/MainWindow.h"
+#include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "library/user/UserLibraryPanel.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr int ExitScriptIndex = 14;
 }
 
-ScriptSources::ScriptSources(MainWindow &window)
+ScriptSources::ScriptSources(Workbench &window)
     : m_window(window)
 {
 }
@@ -30,8 +30,8 @@ ScriptSources::Source ScriptSources::focused() const
     // While the window is not active, the control that will get the focus back counts.
     const QWidget *focus = QApplication::focusWidget();
     if (!focus)
-        focus = m_window.focusWidget();
-    if (!focus || focus->window() != &m_window)
+        focus = m_window.dialogParent()->focusWidget();
+    if (!focus || focus->window() != m_window.dialogParent())
         return Source::None;
     if (focus->objectName() == QLatin1String("TRE_Wlasne"))
         return Source::User;
@@ -44,7 +44,7 @@ std::optional<ScriptFragments> ScriptSources::generate(Source source) const
 {
     switch (source) {
     case Source::User:
-        if (auto *panel = m_window.findChild<UserLibraryPanel *>())
+        if (auto *panel = m_window.dialogParent()->findChild<UserLibraryPanel *>())
             return panel->readSelectedScript();
         return std::nullopt;
     case Source::BuiltIn:
@@ -57,14 +57,14 @@ std::optional<ScriptFragments> ScriptSources::generate(Source source) const
 
 std::optional<ScriptFragments> ScriptSources::readUserScript(const QString &path) const
 {
-    if (auto *panel = m_window.findChild<UserLibraryPanel *>())
+    if (auto *panel = m_window.dialogParent()->findChild<UserLibraryPanel *>())
         return panel->readScript(path);
     return std::nullopt;
 }
 
 bool ScriptSources::exitScriptSelected() const
 {
-    const auto *tree = m_window.findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"));
+    const auto *tree = m_window.dialogParent()->findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"));
     QTreeWidgetItem *item = tree ? tree->currentItem() : nullptr;
     return item && item->isSelected() && !item->parent() && tree->indexOfTopLevelItem(item) == ExitScriptIndex;
 }

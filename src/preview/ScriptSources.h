@@ -5,7 +5,7 @@
 
 #include "document/ScriptFragments.h"
 
-class MainWindow;
+class Workbench;
 
 // Where a command takes its script from: the editor panes, or a library (the user library when
 // its tree has the keyboard focus, the built-in one when its tree has it).
@@ -15,7 +15,7 @@ public:
     using Generator = std::function<std::optional<ScriptFragments>()>;
     enum class Source { None, User, BuiltIn };
 
-    explicit ScriptSources(MainWindow &window);
+    explicit ScriptSources(Workbench &window);
 
     // The built-in library's generator for its selected script (shows its own messages).
     void setBuiltIn(Generator generate) { m_builtIn = std::move(generate); }
@@ -30,6 +30,6 @@ public:
     bool exitScriptSelected() const;
 
 private:
-    MainWindow &m_window;
+    Workbench &m_window;
     Generator m_builtIn;
 };

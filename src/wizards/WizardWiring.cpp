@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QTabWidget>
 
-#include "app/CommandTable.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "wizards/PaneTextTarget.h"
@@ -16,7 +16,7 @@ namespace {
 class WindowPanes final : public WizardPanes
 {
 public:
-    explicit WindowPanes(MainWindow &window)
+    explicit WindowPanes(Workbench &window)
         : m_window(window)
     {
     }
@@ -30,17 +30,17 @@ public:
         m_b = std::make_unique<PaneTextTarget>(m_window.panes().ruleB());
         return *m_b;
     }
-    QWidget *dialogParent() override { return &m_window; }
+    QWidget *dialogParent() override { return m_window.dialogParent(); }
 
 private:
-    MainWindow &m_window;
+    Workbench &m_window;
     std::unique_ptr<PaneTextTarget> m_a;
     std::unique_ptr<PaneTextTarget> m_b;
 };
 
 } // namespace
 
-void InstallWizards(MainWindow &window)
+void InstallWizards(Workbench &window)
 {
     auto panes = std::make_shared<WindowPanes>(window);
     CommandTable &c = window.commands();

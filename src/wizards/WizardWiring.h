@@ -1,7 +1,7 @@
 #pragma once
 
-class MainWindow;
+class Workbench;
 
 // Binds the script and HTML toolbars and menus to the wizard commands and gives the form
 // generator an editor of the same kind as the panes.
-void InstallWizards(MainWindow &window);
+void InstallWizards(Workbench &window);

@@ -23,7 +23,7 @@ class TestCommandLineOpen : public QObject
         QString head;
         QString body;
     };
-    static Panes panesOf(const MainWindow &window)
+    static Panes panesOf(MainWindow &window)
     {
         return {window.panes().head()->contractText(), window.panes().body()->contractText()};
     }

@@ -12,12 +12,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/CommandCatalogue.h"
-#include "app/CommandTable.h"
+#include "workbench/CommandCatalogue.h"
+#include "workbench/CommandTable.h"
 #include "app/HelpCatalogue.h"
 #include "app/HelpCommands.h"
 #include "app/HelpViewer.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "platform/DialogButtons.h"
 #include "support/ScriptedDialogs.h"
 
@@ -120,10 +121,7 @@ private Q_SLOTS:
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
-        window = std::make_unique<MainWindow>();
-        InstallHelp(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TestWindow::open(window, [](MainWindow &w) { InstallHelp(w); });
     }
     void cleanup()
     {

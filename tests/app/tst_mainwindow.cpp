@@ -11,9 +11,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "app/StatusPanels.h"
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
@@ -42,20 +43,11 @@ class TestMainWindow : public QObject
 
     void openWindow()
     {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TestWindow::open(window);
     }
     void closeWindow()
     {
-        if (window) {
-            head()->setUnchanged();
-            body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
+        TestWindow::close(window);
     }
     void type(EditorPane *pane, const QString &text)
     {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/PrerenderedPictures.h"
+#include "workbench/PrerenderedPictures.h"
 #include "app/SplashWindow.h"
 
 class TestPrerendered : public QObject

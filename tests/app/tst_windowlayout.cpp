@@ -16,9 +16,10 @@
 #include <QWebEngineView>
 #include <QWindow>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "app/QtTranslations.h"
 #include "app/StatusPanels.h"
 #include "app/Startup.h"
@@ -71,19 +72,12 @@ class TestWindowLayout : public QObject
 
     void openWindow()
     {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TestWindow::open(window, {}, TestWindow::Activate::No);
         QTest::qWait(20); // the work left for after the first paint, the splitters' sizes
     }
     void closeWindow()
     {
-        if (window) {
-            window->panes().head()->setUnchanged();
-            window->panes().body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
+        TestWindow::close(window);
     }
     static QString stored(const QString &key)
     {

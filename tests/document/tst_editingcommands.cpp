@@ -17,9 +17,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "app/StatusPanels.h"
 #include "document/EditingCommands.h"
 #include "document/EditorPane.h"
@@ -28,6 +29,7 @@
 #include "document/PaneRules.h"
 #include "document/PrintCommands.h"
 #include "document/TIdzDoDlg.h"
+#include "support/FakeWorkbench.h"
 #include "support/ScriptedDialogs.h"
 
 using Answer = DialogService::Answer;
@@ -93,14 +95,11 @@ private Q_SLOTS:
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
-        window = std::make_unique<MainWindow>();
-        // Installed before the first show, as the window does it: the panes come later.
-        commands = InstallEditingCommands(*window);
-        QCOMPARE(InstallEditingCommands(*window), commands);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TestWindow::open(window, [this](MainWindow &w) {
+            // Installed before the first show, as the window does it: the panes come later.
+            commands = InstallEditingCommands(w);
+            QCOMPARE(InstallEditingCommands(w), commands);
+        });
         QVERIFY(window->panes().hasPanes());
     }
     void cleanup()
@@ -599,6 +598,39 @@ private Q_SLOTS:
         QCOMPARE(window->statusPanels()->panelText(0), QStringLiteral("zmodyfikowany"));
         p->undo();
         QCOMPARE(p->contractText(), text); // one step
+    }
+
+    // The commands are bound before the window makes its panes; the panes get the quote rule
+    // and the commands once they exist, whichever comes first, with nothing of the window but
+    // its workbench.
+    void commandsReachPanesMadeAfterThem_data()
+    {
+        QTest::addColumn<bool>("panesFirst");
+        QTest::newRow("panes made later") << false;
+        QTest::newRow("panes made before") << true;
+    }
+    void commandsReachPanesMadeAfterThem()
+    {
+        QFETCH(bool, panesFirst);
+        FakeWorkbench bench;
+        if (panesFirst)
+            bench.makePanes();
+        EditingCommands *editing = InstallEditingCommands(bench);
+        QCOMPARE(InstallEditingCommands(bench), editing);
+        if (!panesFirst)
+            bench.makePanes();
+        bench.host.show();
+        QApplication::setActiveWindow(&bench.host);
+        QVERIFY(QTest::qWaitForWindowActive(&bench.host));
+        bench.body->setFocus();
+        QVERIFY(bench.body->hasFocus());
+        QTest::keyClick(bench.body, '"');
+        QCOMPARE(bench.body->contractText(), QStringLiteral("\"\""));
+        QCOMPARE(bench.calls, QStringList{QStringLiteral("refresh")});
+        // The bound commands act on the pane of rule B (the body: the head has no focus).
+        bench.commands().action(QStringLiteral("MMNU_E_SelectAll"))->trigger();
+        QVERIFY(!bench.head->hasSelectedText());
+        QCOMPARE(bench.body->selectedText(), QStringLiteral("\"\""));
     }
 
     void otherCharactersAreTypedNormally()

@@ -10,8 +10,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "app/StatusPanels.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
@@ -41,17 +42,11 @@ class TestPreviewConsole : public QObject
 
     void openWindow()
     {
-        window = std::make_unique<MainWindow>();
-        InstallPreview(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TestWindow::open(window, [](MainWindow &w) { InstallPreview(w); });
     }
     void setPanes(const QString &head, const QString &body)
     {
-        window->panes().head()->setContractText(head);
-        window->panes().body()->setContractText(body);
+        TestWindow::setPanes(*window, head, body);
     }
     // Previews the panes and waits for the page; false when the engine cannot run here.
     bool previewPanes()
@@ -89,12 +84,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (window) {
-            window->panes().head()->setUnchanged();
-            window->panes().body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
+        TestWindow::close(window);
         shell.reset();
         dialogs.reset();
     }
@@ -205,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(found[1].endsWith(u" | BODY, linia 2"_s));
 
         // The same warnings come before the page runs; a clean script gets a note from the check.
-        window->ShowEditorPage();
+        window->showEditorPage();
         setPanes(QString(), u"<P>x</P>"_s);
         auto *button = window->findChild<QToolButton *>(u"BTN_IE_Zgodnosc"_s);
         QVERIFY(button);

@@ -20,20 +20,23 @@
 #include <csignal>
 
 #include "FakeBrowserRemote.h"
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "platform/AppFolders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextCodec.h"
-#include "app/LibraryPages.h"
+#include "workbench/LibraryPages.h"
 #include "library/user/UserLibraryPanel.h"
 #include "preview/HandOffCommands.h"
 #include "preview/LocalSocketSibling.h"
 #include "preview/PreviewCommands.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewWiring.h"
+#include "preview/ScriptSources.h"
+#include "support/FakeWorkbench.h"
 #include "support/FakeShellOpener.h"
 #include "support/ScriptedDialogs.h"
 #include "wizards/WindowOpenCall.h"
@@ -138,19 +141,15 @@ class TestPreviewUi : public QObject
     // The user library panel, when given, joins the window before the preview is installed.
     void openWindow(const std::function<void(MainWindow &)> &beforeInstall = {})
     {
-        window = std::make_unique<MainWindow>();
-        if (beforeInstall)
-            beforeInstall(*window);
-        InstallPreview(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TestWindow::open(window, [&](MainWindow &w) {
+            if (beforeInstall)
+                beforeInstall(w);
+            InstallPreview(w);
+        });
     }
     void setPanes(const QString &head, const QString &body)
     {
-        window->panes().head()->setContractText(head);
-        window->panes().body()->setContractText(body);
+        TestWindow::setPanes(*window, head, body);
     }
     void fillBuiltInTree(int selected)
     {
@@ -192,14 +191,49 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (window) {
-            window->panes().head()->setUnchanged();
-            window->panes().body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
+        TestWindow::close(window);
         shell.reset();
         dialogs.reset();
+    }
+
+    // The preview commands need no more of the window than its workbench: without the page the
+    // panes go to the default browser; with it they are shown there, or refused back to the editor.
+    void panesPreviewOnAWorkbench_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("shown") << QStringLiteral("<B>x</B>") << false;
+        QTest::newRow("refused") << QStringLiteral("<A HREF=\"javascript:self.close()\">x</A>") << true;
+    }
+    void panesPreviewOnAWorkbench()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, refused);
+        FakeWorkbench bench;
+        bench.makePanes();
+        bench.body->setContractText(body);
+        ScriptSources sources(bench);
+        PreviewCommands commands(bench, sources);
+
+        commands.POP_PodgladClick();
+        QCOMPARE(shell->opened, QStringList{previewFile()});
+        QVERIFY(bench.calls.isEmpty());
+        QVERIFY(!bench.previewAvailable);
+
+        if (!PreviewPane::engineInstalled())
+            QSKIP("the web engine is not installed");
+        commands.createPane();
+        QVERIFY(bench.previewAvailable);
+        QVERIFY(commands.previewAvailable());
+        QVERIFY(commands.pane() && commands.pane()->parentWidget() == bench.page);
+        QFile::remove(previewFile());
+        commands.POP_PodgladClick();
+        QCOMPARE(readAll(previewFile()), pageBytes(QString(), body));
+        const QStringList shown{QStringLiteral("showPreviewPage")};
+        QCOMPARE(bench.calls, refused ? shown + QStringList{QStringLiteral("showEditorPage")} : shown);
+        QCOMPARE(bench.front, refused ? QStringLiteral("editor") : QStringLiteral("preview"));
+        QCOMPARE(dialogs->asked.size(), refused ? 1 : 0);
+        QCOMPARE(shell->opened.size(), 1);
     }
 
     // The engine and the renderer of the pane's page start once the window is up, before any
@@ -335,7 +369,7 @@ private Q_SLOTS:
         window->mainBook()->setCurrentWidget(previewPage());
         QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("first"), QString()));
         QVERIFY(!menusEnabled());
-        window->ShowEditorPage();
+        window->showEditorPage();
         setPanes(QString(), QStringLiteral("second"));
         window->mainBook()->setCurrentWidget(previewPage());
         QCOMPARE(readAll(previewFile()), pageBytes(QString(), QStringLiteral("second")));
@@ -381,7 +415,7 @@ private Q_SLOTS:
         PreviewFragments(*window, ScriptFragments{QStringLiteral("h"), QStringLiteral("b")});
         QVERIFY(previewInFront());
         QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("h"), QStringLiteral("b")));
-        window->ShowEditorPage();
+        window->showEditorPage();
         QFile::remove(previewFile());
         PreviewFragments(*window, [] { return std::optional<ScriptFragments>(); });
         QVERIFY(previewInFront());

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "app/PrerenderedPictures.h"
+#include "workbench/PrerenderedPictures.h"
 
 namespace {
 

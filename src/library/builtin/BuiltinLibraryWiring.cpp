@@ -5,15 +5,13 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QMenu>
-#include <QLayout>
-#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/CommandTable.h"
-#include "app/LazyIcon.h"
-#include "app/LibraryPages.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LazyIcon.h"
+#include "workbench/LibraryPages.h"
+#include "workbench/Workbench.h"
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
@@ -23,7 +21,6 @@
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "platform/DialogService.h"
-#include "preview/PreviewWiring.h"
 #include "wizards/TOdnosnikDlg.h"
 
 namespace {
@@ -48,11 +45,9 @@ DialogService::Icon noticeIcon(GenerateResult::Icon icon)
 
 } // namespace
 
-std::optional<ScriptFragments> GenerateSelectedBuiltin(MainWindow &window)
+std::optional<ScriptFragments> GenerateSelectedBuiltin(LibraryPages &pages, ParameterNotebook &notebook)
 {
-    QTreeWidget *tree = window.libraryPages()->builtInTree();
-    auto *notebook = window.findChild<ParameterNotebook *>(QStringLiteral("NoteBook"));
-    const GenerateResult result = GenerateBuiltinFragments(selectedIndex(tree), notebook->values());
+    const GenerateResult result = GenerateBuiltinFragments(selectedIndex(pages.builtInTree()), notebook.values());
     if (!result.ok) {
         ShowNotice(noticeIcon(result.icon), result.caption, result.message);
         return std::nullopt;
@@ -60,10 +55,11 @@ std::optional<ScriptFragments> GenerateSelectedBuiltin(MainWindow &window)
     return result.fragments;
 }
 
-void InstallBuiltinLibrary(MainWindow &window)
+void InstallBuiltinLibrary(Workbench &window, LibraryPages &pages, ParameterNotebook &notebookRef)
 {
-    QTreeWidget *tree = window.libraryPages()->builtInTree();
-    auto *notebook = window.findChild<ParameterNotebook *>(QStringLiteral("NoteBook"));
+    QTreeWidget *tree = pages.builtInTree();
+    ParameterNotebook *notebook = &notebookRef;
+    const auto generate = [&pages, notebook] { return GenerateSelectedBuiltin(pages, *notebook); };
     const QIcon scriptImage = LazyIcon::Named(QStringLiteral("jskrypt"));
     for (const CatalogueEntry &entry : Catalogue::entries()) {
         auto *item = new QTreeWidgetItem(tree, {entry.title});
@@ -79,23 +75,13 @@ void InstallBuiltinLibrary(MainWindow &window)
     QObject::connect(tree, &QTreeWidget::currentItemChanged, notebook, [tree, notebook](QTreeWidgetItem *item) {
         notebook->selectScript(item ? tree->indexOfTopLevelItem(item) : -1);
     });
-    // TRE_SkryptyClick: the notebook comes up under the panes, which share what is left.
-    // The layout is settled first, so the panes' sizes already leave out the notebook, whether
-    // it was shown before or comes up now.
-    QObject::connect(tree, &QTreeWidget::itemClicked, &window, [&window, notebook] {
-        notebook->show();
-        if (QLayout *editor = notebook->parentWidget()->layout())
-            editor->activate();
-        const QSplitter *panes = window.headSplitter();
-        const int available = panes->sizes().value(0) + panes->sizes().value(1);
-        const int head = qMax(1, available / 2);
-        window.headSplitter()->setSizes({head, qMax(1, available - head)});
-    });
+    // TRE_SkryptyClick: the notebook comes up under the panes (the window shares out what is left).
+    QObject::connect(tree, &QTreeWidget::itemClicked, notebook, &QWidget::show);
     notebook->setLinkEditor([&window](const std::optional<LinkRow> &row) -> std::optional<LinkRow> {
         LinkList::Entry entry;
         if (row)
             entry = {row->description, row->url};
-        const std::optional<LinkList::Entry> edited = TOdnosnikDlg::ask(&window, entry);
+        const std::optional<LinkList::Entry> edited = TOdnosnikDlg::ask(window.dialogParent(), entry);
         if (!edited)
             return std::nullopt;
         return LinkRow{edited->description, edited->url};
@@ -103,34 +89,28 @@ void InstallBuiltinLibrary(MainWindow &window)
 
     DocumentCommands &document = window.document();
     PaneRules &panes = window.panes();
-    const auto load = [&window, &document, tree] {
+    const auto load = [&document, tree, generate] {
         if (selectedIndex(tree) < 0)
             return;
-        document.replaceByLibraryScript([&window] { return GenerateSelectedBuiltin(window); });
+        document.replaceByLibraryScript(generate);
     };
     window.setTreeDrop(QStringLiteral("TRE_Skrypty"), load);
-    QObject::connect(window.libraryPages()->button(QStringLiteral("BTN_Edit_Lib")), &QToolButton::clicked, &window,
+    QObject::connect(pages.button(QStringLiteral("BTN_Edit_Lib")), &QToolButton::clicked, window.dialogParent(),
                      [&window, load] {
-                         window.ShowEditorPage();
+                         window.showEditorPage();
                          load();
                      });
-    QObject::connect(window.libraryPages()->button(QStringLiteral("ToolbarButton971")), &QToolButton::clicked,
-                     &window, [&window, &panes] {
-                         window.ShowEditorPage();
+    QObject::connect(pages.button(QStringLiteral("ToolbarButton971")), &QToolButton::clicked,
+                     window.dialogParent(), [&window, &panes, generate] {
+                         window.showEditorPage();
                          if (!panes.hasPanes())
                              return;
-                         const std::optional<ScriptFragments> script = GenerateSelectedBuiltin(window);
+                         const std::optional<ScriptFragments> script = generate();
                          if (!script)
                              return;
                          panes.head()->setContractText(panes.head()->contractText() + script->head);
                          panes.body()->setContractText(panes.body()->contractText() + script->body);
                      });
-
-    // The library preview: a double click on a script or the "Podgląd" button.
-    const auto preview = [&window] { PreviewFragments(window, [&window] { return GenerateSelectedBuiltin(window); }); };
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &window, preview);
-    QObject::connect(window.libraryPages()->button(QStringLiteral("BTN_Preview_Built")), &QToolButton::clicked,
-                     &window, preview);
 
     // Copy to the clipboard: the editor's script, or the library script chosen by focus.
     CommandTable &c = window.commands();
@@ -143,13 +123,13 @@ void InstallBuiltinLibrary(MainWindow &window)
     if (QMenu *clip = c.menu(QStringLiteral("POP_Clip")))
         clip->setDefaultAction(c.action(QStringLiteral("POP_Clip_Ed")));
     c.bind(QStringLiteral("POP_Clip_Ed"), copyEditor);
-    c.bind(QStringLiteral("POP_Clip_Lib"), [&window, tree](QAction *) {
+    c.bind(QStringLiteral("POP_Clip_Lib"), [&window, tree, generate](QAction *) {
         std::optional<ScriptFragments> script;
-        auto *user = window.findChild<UserLibraryPanel *>();
+        auto *user = window.dialogParent()->findChild<UserLibraryPanel *>();
         if (user && user->tree()->hasFocus()) {
             script = user->readSelectedScript();
         } else if (tree->hasFocus()) {
-            script = GenerateSelectedBuiltin(window);
+            script = generate();
         } else {
             ShowNotice(DialogService::Icon::Information, QStringLiteral("Informacja!"),
                        QStringLiteral("Proszę wybrać skrypt z biblioteki!"));

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QHBoxLayout>
 
-#include "app/LazyIcon.h"
-#include "app/LibraryPages.h"
+#include "workbench/LazyIcon.h"
+#include "workbench/LibraryPages.h"
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>

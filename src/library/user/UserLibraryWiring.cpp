@@ -4,9 +4,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
-#include "app/MainWindow.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
+#include "workbench/Workbench.h"
 #include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
@@ -15,24 +15,24 @@
 #include "platform/AppFolders.h"
 #include "platform/BusyCursor.h"
 
-UserLibraryPanel *InstallUserLibrary(MainWindow &window)
+UserLibraryPanel *InstallUserLibrary(Workbench &window, LibraryPages &pages, ParameterNotebook &notebook)
 {
     const UserLibraryIo io = FileLibraryIo();
 
-    auto *panel = new UserLibraryPanel(AppFolders::libraryFolder(), io, window.libraryPages());
-    window.libraryPages()->setUserPanel(panel);
+    auto *panel = new UserLibraryPanel(AppFolders::libraryFolder(), io, &pages);
+    pages.setUserPanel(panel);
     if (QMenu *previewMenu = window.commands().menu(QStringLiteral("Pop_Prev")))
         panel->setPreviewMenu(previewMenu);
 
     PaneRules &panes = window.panes();
     DocumentCommands &document = window.document();
 
-    QObject::connect(panel, &UserLibraryPanel::editorPageRequested, &window, [&window] { window.ShowEditorPage(); });
-    QObject::connect(panel, &UserLibraryPanel::treeEntered, &window, [&window] { window.noteBook()->hide(); });
-    QObject::connect(panel, &UserLibraryPanel::loadScriptRequested, &window, [panel, &document](const QString &path) {
+    QObject::connect(panel, &UserLibraryPanel::editorPageRequested, window.dialogParent(), [&window] { window.showEditorPage(); });
+    QObject::connect(panel, &UserLibraryPanel::treeEntered, &notebook, &QWidget::hide);
+    QObject::connect(panel, &UserLibraryPanel::loadScriptRequested, window.dialogParent(), [panel, &document](const QString &path) {
         document.replaceByLibraryScript([panel, path] { return panel->readScript(path); });
     });
-    QObject::connect(panel, &UserLibraryPanel::appendScriptRequested, &window, [panel, &panes](const QString &path) {
+    QObject::connect(panel, &UserLibraryPanel::appendScriptRequested, window.dialogParent(), [panel, &panes](const QString &path) {
         if (!panes.hasPanes())
             return;
         BusyCursor busy;
@@ -62,7 +62,7 @@ UserLibraryPanel *InstallUserLibrary(MainWindow &window)
     window.commands().bind(QStringLiteral("MMNU_F_Zapisz"), save);
     // Looked up when needed: a test may put another panel in its place.
     document.setRebuildUserLibrary([&window] {
-        if (auto *current = window.findChild<UserLibraryPanel *>())
+        if (auto *current = window.dialogParent()->findChild<UserLibraryPanel *>())
             current->Okresl_Skrypty();
     });
     return panel;

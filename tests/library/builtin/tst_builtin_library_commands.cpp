@@ -6,9 +6,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "library/builtin/Catalogue.h"
@@ -45,9 +46,7 @@ private Q_SLOTS:
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TestWindow::open(window);
     }
     void cleanup()
     {

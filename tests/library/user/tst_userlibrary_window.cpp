@@ -5,8 +5,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/ScriptFile.h"
@@ -31,16 +32,11 @@ class TestUserLibraryWindow : public QObject
 
     void open()
     {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TestWindow::open(window);
     }
     void close()
     {
-        head()->setUnchanged();
-        body()->setUnchanged();
-        window->close();
-        window.reset();
+        TestWindow::close(window);
     }
 
 private Q_SLOTS:

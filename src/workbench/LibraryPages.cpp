@@ -1,4 +1,4 @@
-#include "app/LibraryPages.h"
+#include "workbench/LibraryPages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/LazyIcon.h"
+#include "workbench/LazyIcon.h"
 
 namespace {
 const QString TreeHint = QStringLiteral(

@@ -2,7 +2,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/CommandCatalogue.h"
+#include "workbench/CommandCatalogue.h"
 
 // The command surface is data: these checks catch a typo in the files before a user sees a
 // missing item or a dead shortcut.

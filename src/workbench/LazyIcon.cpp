@@ -1,4 +1,4 @@
-#include "app/LazyIcon.h"
+#include "workbench/LazyIcon.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "app/PrerenderedPictures.h"
+#include "workbench/PrerenderedPictures.h"
 
 namespace {
 

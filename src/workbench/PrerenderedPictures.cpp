@@ -1,4 +1,4 @@
-#include "app/PrerenderedPictures.h"
+#include "workbench/PrerenderedPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

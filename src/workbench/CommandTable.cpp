@@ -1,4 +1,4 @@
-#include "app/CommandTable.h"
+#include "workbench/CommandTable.h"
 
 #include <QAction>
 #include <QIcon>
@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "app/CommandCatalogue.h"
-#include "app/LazyIcon.h"
+#include "workbench/CommandCatalogue.h"
+#include "workbench/LazyIcon.h"
 
 CommandTable::CommandTable(QWidget *window, const CommandCatalogue &catalogue)
     : QObject(window)

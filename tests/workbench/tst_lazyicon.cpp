@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QtTest>
 
-#include "app/LazyIcon.h"
+#include "workbench/LazyIcon.h"
 
 class TestLazyIcon : public QObject
 {

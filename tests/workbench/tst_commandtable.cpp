@@ -12,9 +12,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/CommandTable.h"
-#include "app/LibraryPages.h"
+#include "workbench/CommandTable.h"
+#include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
+#include "support/TestWindow.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "support/ScriptedDialogs.h"
@@ -261,21 +262,12 @@ private Q_SLOTS:
     {
         QApplication::clipboard()->clear(); // Paste starts disabled only with nothing to paste
         dialogs = std::make_unique<ScriptedDialogs>();
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TestWindow::open(window);
         QCoreApplication::processEvents();
     }
     void cleanup()
     {
-        if (window) {
-            window->panes().head()->setUnchanged();
-            body()->setUnchanged();
-            window->close();
-        }
-        window.reset();
+        TestWindow::close(window);
         dialogs.reset();
         QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
                           .filePath(QStringLiteral("Velmora Software/Notarion.ini")));

@@ -1,4 +1,4 @@
-#include "app/CommandCatalogue.h"
+#include "workbench/CommandCatalogue.h"
 
 #include <QFile>
 
