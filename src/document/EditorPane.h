@@ -86,6 +86,18 @@ public:
     // Wrapping as QScintilla does it, keeping the laid-out lines of the visible page.
     void setWrapMode(WrapMode mode) override;
 
+    // Scintilla's completion list and call tip. An item is "text\timage", the image registered
+    // with registerImage(); choosing one inserts nothing but says what was chosen and where the
+    // typed part it replaces starts.
+    QByteArray caretLineUtf8() const; // the caret's line up to the caret
+    int caretLineIndex() const;       // 0-based
+    QByteArray utf8Text() const;
+    void showCompletionList(int typed, const QStringList &items);
+    QString currentCompletion() const;
+    void showCallTip(int position, const QString &text);
+    void cancelCallTip();
+    QString callTipText() const; // empty unless a tip is shown
+
     QString rememberedSearchText() const { return m_searchText; }
     void setRememberedSearchText(const QString &text) { m_searchText = text; }
 
@@ -96,6 +108,7 @@ Q_SIGNALS:
     void mouseDown();
     void dragOverPane();      // something is dragged over this pane
     void gutterClicked(int line); // 1-based
+    void completionChosen(const QString &text, int typedStart);
 
 protected:
     bool event(QEvent *event) override;
@@ -107,6 +120,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+private Q_SLOTS:
+    void listItemChosen(const char *text, int byte);
 
 private:
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
@@ -131,6 +147,7 @@ private:
     FileDropAccept m_fileDropAccept;
     FileDropAction m_fileDropAction;
     QString m_searchText;
+    QString m_callTip;
     QList<QKeySequence> m_windowKeys;
     QColor m_selectionFore;
     QColor m_selectionBack;
