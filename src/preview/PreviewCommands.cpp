@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include "workbench/CommandTable.h"
@@ -87,8 +88,23 @@ PreviewConsole *PreviewCommands::console() const
     return m_console;
 }
 
-bool PreviewCommands::previewAvailable() const
+void PreviewCommands::warmUp()
 {
+    if (m_warm)
+        return;
+    m_warm = true;
+    createPane();
+    // On the next turn, so that the pointer's hover is drawn first.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pane)
+            m_pane->prepareEngine();
+    });
+}
+
+bool PreviewCommands::previewAvailable()
+{
+    if (m_window.previewPageAvailable())
+        createPane();
     return m_pane && m_window.previewPageAvailable();
 }
 
