@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -112,8 +113,23 @@ PreviewConsole *PreviewCommands::console() const
     return m_console;
 }
 
-bool PreviewCommands::previewAvailable() const
+void PreviewCommands::warmUp()
 {
+    if (m_warm)
+        return;
+    m_warm = true;
+    createPane();
+    // On the next turn, so that the pointer's hover is drawn first.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pane)
+            m_pane->prepareEngine();
+    });
+}
+
+bool PreviewCommands::previewAvailable()
+{
+    if (m_window.previewPageAvailable())
+        createPane();
     return m_pane && m_window.previewPageAvailable();
 }
 

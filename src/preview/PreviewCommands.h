@@ -34,10 +34,12 @@ public:
 
     // Creates the browser pane on TAB_Preview and shows that page when it could be made.
     void createPane();
+    // Creates the pane and starts its engine and renderer ahead of a preview; cheap when done.
+    void warmUp();
     PreviewPane *pane() const;
     PreviewConsole *console() const;
-    // The "Podgląd" page exists (its tab is shown).
-    bool previewAvailable() const;
+    // The "Podgląd" page exists (its tab is shown); its pane is made now if it was not yet.
+    bool previewAvailable();
 
     TWwwDde &dde() const { return *m_dde; }
     void setBrowserTransport(std::unique_ptr<BrowserRemoteTransport> transport);
@@ -73,5 +75,6 @@ private:
     std::unique_ptr<BrowserRemoteTransport> m_transport;
     std::unique_ptr<TWwwDde> m_dde;
     bool m_paneTried = false;
+    bool m_warm = false;
     bool m_switching = false;
 };
