@@ -4,6 +4,8 @@
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -463,6 +465,20 @@ void EditorPane::keyPressEvent(QKeyEvent *event)
     Q_EMIT keyDown();
     if (moveByWord(event))
         return;
+    // Scintilla types the text of any key it has no command for, so Ctrl++ typed "+". A key
+    // with Ctrl or Alt reaches its commands without its text. Ctrl and Alt together with a
+    // character beyond ASCII is AltGr on some systems (Polish letters): that one is typed.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const bool altGr = ctrl && alt && !event->text().isEmpty() && event->text().at(0).unicode() > 0x7f;
+    if ((ctrl || alt) && !altGr && !event->text().isEmpty()) {
+        QKeyEvent bare(event->type(), event->key(), mods, event->nativeScanCode(), event->nativeVirtualKey(),
+                       event->nativeModifiers(), QString(), event->isAutoRepeat(), ushort(event->count()));
+        QsciScintilla::keyPressEvent(&bare);
+        event->setAccepted(bare.isAccepted());
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
 }
 
@@ -604,15 +620,48 @@ bool EditorPane::handleTreeDrag(QDragMoveEvent *event)
     return true;
 }
 
+void EditorPane::setFileDropHandlers(FileDropAccept accept, FileDropAction open)
+{
+    m_fileDropAccept = std::move(accept);
+    m_fileDropAction = std::move(open);
+}
+
+namespace {
+// The first local file a drag carries (a file manager's text/uri-list), or nothing.
+QString droppedFile(const QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
+} // namespace
+
+// A file from a file manager opens as a script; refused drops are not inserted as text either.
+bool EditorPane::handleFileDrag(QDragMoveEvent *event)
+{
+    if (!m_fileDropAction || event->source() || droppedFile(event).isEmpty())
+        return false;
+    Q_EMIT dragOverPane();
+    if (m_fileDropAccept && m_fileDropAccept())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return true;
+}
+
 void EditorPane::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!handleTreeDrag(event))
+    if (!handleTreeDrag(event) && !handleFileDrag(event))
         QsciScintilla::dragEnterEvent(event);
 }
 
 void EditorPane::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!handleTreeDrag(event))
+    if (!handleTreeDrag(event) && !handleFileDrag(event))
         QsciScintilla::dragMoveEvent(event);
 }
 
@@ -622,6 +671,19 @@ void EditorPane::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
         m_dropAction(event->source());
         return;
+    }
+    if (m_fileDropAction && !event->source()) {
+        const QString path = droppedFile(event);
+        if (!path.isEmpty()) {
+            if (!m_fileDropAccept || !m_fileDropAccept()) {
+                event->ignore();
+                return;
+            }
+            event->acceptProposedAction();
+            // The file manager waits for the drop to end: the discard question comes after.
+            QMetaObject::invokeMethod(this, [open = m_fileDropAction, path] { open(path); }, Qt::QueuedConnection);
+            return;
+        }
     }
     QsciScintilla::dropEvent(event);
 }
