@@ -24,6 +24,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/BrowserHost.h"
+#include "app/FileCommands.h"
 #include "workbench/CommandCatalogue.h"
 #include "workbench/CommandTable.h"
 #include "app/LargeButton.h"
@@ -47,6 +48,7 @@
 #include "library/user/UserLibraryPanel.h"
 #include "library/user/UserLibraryWiring.h"
 #include "highlight/EditorSettingsFile.h"
+#include "highlight/EditorSettings.h"
 #include "highlight/HighlightingStore.h"
 #include "highlight/JScriptParser.h"
 #include "platform/AppFolders.h"
@@ -295,6 +297,7 @@ void MainWindow::bindCommands()
     c.bind(QStringLiteral("MMNU_F_New"), [this](QAction *) { m_document->newScript(); });
     c.bind(QStringLiteral("MMNU_F_Open"), [this](QAction *) { m_document->openScript(); });
     c.bind(QStringLiteral("MMNU_F_SaveAs"), [this](QAction *) { m_document->saveAs(); });
+    m_files = new FileCommands(*this, c, *m_document, *m_status);
     c.bind(QStringLiteral("MMNU_F_Exit"), [this](QAction *) { close(); });
     c.bind(QStringLiteral("MMNU_P_About"), [this](QAction *) {
         AboutDialog about(this);
@@ -398,7 +401,11 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
 
     const auto refresh = [this] { refreshPanes(); };
     connect(pane, &QsciScintilla::textChanged, this, refresh);
-    connect(pane, &QsciScintilla::cursorPositionChanged, this, refresh);
+    // Not cursorPositionChanged: for that signal QScintilla counts the caret's column itself.
+    connect(pane, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
+            refreshPanes();
+    });
     connect(pane, &QsciScintilla::selectionChanged, this, refresh);
     // Key and mouse events are seen before the pane acts on them: refresh once it has.
     connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
@@ -416,6 +423,9 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
                                   if (drop)
                                       drop();
                               });
+    // The editor option "drop files" (on unless the settings file turned it off) lets them open.
+    pane->setFileDropHandlers([this] { return m_scheme->settings().option(EditorOption::ProcessDropFiles); },
+                              [this](const QString &path) { m_document->openChosenFile(path); });
     return pane;
 }
 
@@ -528,6 +538,7 @@ void MainWindow::refreshPanes(bool workedIn)
     m_status->setPanelText(0, pane->isChanged() ? QStringLiteral("zmodyfikowany") : QStringLiteral("brak zmian"));
     m_status->setPanelText(1, QStringLiteral("linia %1").arg(pane->caretLine()));
     m_status->setPanelText(2, QStringLiteral("kol. %1").arg(pane->caretColumn()));
+    m_files->updateCaption();
 }
 
 void MainWindow::showEditorPage()

@@ -11,6 +11,7 @@ class CommandTable;
 class DocumentCommands;
 class EditorSettingsFile;
 class EditorPane;
+class FileCommands;
 class LibraryPages;
 class PaneRules;
 class JScriptParser;
@@ -113,6 +114,7 @@ private:
     QWidget *m_panel3 = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
+    FileCommands *m_files = nullptr;
     QString m_startFolder;
     bool m_shown = false;
     bool m_painted = false;

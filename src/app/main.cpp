@@ -9,7 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    // --help, --version, --generate and usage errors print and end without a display.
+    // --help, --version, --generate, --check and usage errors print and end without a display.
     const CommandLineRequest request = ParseCommandLine(argc, argv);
     if (request.kind != CommandLineRequest::Kind::OpenWindow) {
         QCoreApplication core(argc, argv);

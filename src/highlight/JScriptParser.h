@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRgb>
 
+class AutoIndent;
 class EditorAutoText;
 class EditorKeySequences;
 class HighlightingStore;
@@ -60,6 +61,7 @@ private:
         HtmlLexer *lexer;
         EditorKeySequences *keys;
         EditorAutoText *autoText;
+        AutoIndent *autoIndent;
     };
     void apply(const Attached &a) const;
     void applyAll();

@@ -67,9 +67,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");
         QTest::newRow("plain") << QStringLiteral("var x;") << QStringLiteral("<B>x</B>") << false << false;
         QTest::newRow("close in body") << QString() << QStringLiteral("<A HREF=\"javascript:window.close()\">") << false << true;
-        QTest::newRow("Close in head, any case") << QStringLiteral("top.CLOSE( )") << QString() << false << true;
+        QTest::newRow("Close in head, any case") << QStringLiteral("<SCRIPT>top.CLOSE( )</SCRIPT>") << QString() << false << true;
         QTest::newRow("closed is not a call") << QStringLiteral("closed") << QStringLiteral("close ()") << false << false;
         QTest::newRow("exit script selected") << QString() << QString() << true << true;
+        // Only the window's own close() in script code: what else says "close(" previews.
+        const auto js = [](const char *code) { return QStringLiteral("<SCRIPT>\r\n%1\r\n</SCRIPT>").arg(QLatin1String(code)); };
+        QTest::newRow("window.close()") << js("function end() { window.close(); }") << QString() << false << true;
+        QTest::newRow("self.close()") << QString() << js("setTimeout(function () { self.close() }, 10);") << false << true;
+        QTest::newRow("bare close()") << QString() << js("if (done) close();") << false << true;
+        QTest::newRow("handler calling close") << QString() << QStringLiteral("<INPUT TYPE=button onClick=\"top.close()\">")
+                                               << false << true;
+        QTest::newRow("document.close()") << js("document.write('<P>x</P>');\r\ndocument.close();") << QString() << false
+                                          << false;
+        QTest::newRow("own object's close") << QString() << js("menu.close(); w.close();") << false << false;
+        QTest::newRow("own function named close") << js("function close(a) { a.x = 0; }") << QString() << false << false;
+        QTest::newRow("in a comment") << QString() << js("// window.close();\r\n/* self.close() */") << false << false;
+        QTest::newRow("in a string") << QString() << js("alert(\"window.close()\");") << false << false;
+        QTest::newRow("in page text") << QString() << QStringLiteral("<P>Kliknij, aby wywołać close() okna.</P>") << false
+                                      << false;
     }
     void refusal()
     {
@@ -78,6 +93,36 @@ private Q_SLOTS:
         QFETCH(bool, exitSelected);
         QFETCH(bool, refused);
         QCOMPARE(PreviewPage::RefusesInternalPane({head, body}, exitSelected), refused);
+    }
+
+    // A whole document in the BODY, with nothing in the HEAD, is the page as it is.
+    void wholeDocument_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("asItIs");
+        const QString doc = QStringLiteral("<!DOCTYPE html>\r\n<html><body>x</body></html>");
+        QTest::newRow("DOCTYPE") << QString() << doc << true;
+        QTest::newRow("lower-case doctype after blanks") << QString() << QStringLiteral("\r\n  <!doctype html><p>x") << true;
+        QTest::newRow("HTML tag with attributes") << QString() << QStringLiteral("<HTML LANG=\"pl\"><BODY>x</BODY></HTML>")
+                                                  << true;
+        QTest::newRow("after comments") << QString() << QStringLiteral("<!-- a -->\r\n<!--b--><HTML>") << true;
+        QTest::newRow("blank head") << QStringLiteral(" \r\n") << doc << true;
+        QTest::newRow("head given") << QStringLiteral("<TITLE>t</TITLE>") << doc << false;
+        QTest::newRow("text first") << QString() << QStringLiteral("x<HTML>") << false;
+        QTest::newRow("HTMLX is another tag") << QString() << QStringLiteral("<HTMLX>") << false;
+        QTest::newRow("unclosed comment") << QString() << QStringLiteral("<!-- <HTML>") << false;
+        QTest::newRow("fragment") << QString() << QStringLiteral("<P>x</P>") << false;
+    }
+    void wholeDocument()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, body);
+        QFETCH(bool, asItIs);
+        QCOMPARE(PreviewPage::IsWholeDocument({head, body}), asItIs);
+        const QString page = PreviewPage::PageText({head, body});
+        QCOMPARE(page, asItIs ? body : QStringLiteral("<HTML><HEAD>") + head + QStringLiteral("</HEAD><BODY>") + body
+                                           + QStringLiteral("</BODY></HTML>"));
     }
 
     // The file is the page in UTF-8 behind a byte-order mark; every preview replaces it.

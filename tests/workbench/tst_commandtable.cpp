@@ -46,6 +46,7 @@ struct Row {
 const Row MainMenuRows[] = {
     {"MMNU_F_New", "&Nowy", "Ctrl+N", "Nowy skrypt", 0, 0},
     {"MMNU_F_Open", "&Otwórz", "Ctrl+O", "Otwarcie skryptu z dysku", 0, 0},
+    {"MMNU_F_Save", "Zapi&sz", "Ctrl+Alt+S", "Zapisuje skrypt do pliku, z którego pochodzi", 0, 0},
     {"MMNU_F_Zapisz", "&Zapisz w bibliotece", "Ctrl+S", "Zapisuje skrypt w bibliotece użytkownika", 0, 0},
     {"MMNU_F_SaveAs", "Z&apisz jako ...", "Shift+Ctrl+S", "Zapisz skrypt do pliku", 0, 0},
     {"MMNU_P_PrintSettings", "Ustawienia drukarki ...", "", "Ustawienia drukarki", 0, 0},
@@ -338,7 +339,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("items");
         QTest::newRow("MMNU_File") << "MMNU_File" << "&Plik" << "Menu Plik"
-                                   << "MMNU_F_New | MMNU_F_Open MMNU_F_Zapisz MMNU_F_SaveAs"
+                                   << "MMNU_F_New | MMNU_F_Open MMNU_F_Recent MMNU_F_Save MMNU_F_Zapisz MMNU_F_SaveAs"
                                       " | MMNU_P_PrintSettings MMNU_P_Print | MMNU_F_Exit";
         QTest::newRow("MMNU_Edit") << "MMNU_Edit" << "&Edycja" << "Menu Edycja"
                                    << "MMNU_E_Undo MMNU_E_REDO | MMNU_E_Cut MMNU_E_Copy MMNU_E_Paste"
