@@ -227,10 +227,10 @@ bool DocumentCommands::saveInPlace(const QString &path, const QByteArray &bytes,
 {
     const QString backups = AppFolders::dataFolder() + QStringLiteral("backup/");
     if (Confirm(QStringLiteral("Zapisać w miejscu?"),
-                *error + QStringLiteral("\r\n\nMożna nadpisać treść istniejącego pliku w miejscu. Taki zapis "
+                *error + QStringLiteral("\r\n\r\nMożna nadpisać treść istniejącego pliku w miejscu. Taki zapis "
                                         "nie jest niepodzielny: do czasu sprawdzenia nowej treści poprzednia jest "
                                         "zachowana w folderze \"%1\", a po nieudanym zapisie wraca do pliku."
-                                        "\r\n\nZapisać plik w miejscu?")
+                                        "\r\n\r\nZapisać plik w miejscu?")
                              .arg(QDir::toNativeSeparators(backups)))
         != DialogService::Answer::Yes) {
         error->clear(); // the user chose not to: nothing more to say

@@ -22,8 +22,9 @@ bool TWwwDde::openConversation(const QString &topic, bool mayStart)
     closeConversation();
     const QString service = serviceName();
     m_open = m_transport.connect(m_program, service, topic);
-    if (!m_open && mayStart && !m_started && !m_program.isEmpty() && m_transport.startProgram(m_program)) {
-        m_started = true;
+    const bool starting = m_started.isValid() && !m_started.hasExpired(StartingMs);
+    if (!m_open && mayStart && !starting && !m_program.isEmpty() && m_transport.startProgram(m_program)) {
+        m_started.start();
         m_open = m_transport.connect(m_program, service, topic);
     }
     return m_open;
@@ -48,7 +49,6 @@ std::optional<QByteArray> TWwwDde::Request(const QString &item)
 
 bool TWwwDde::Activate()
 {
-    m_started = false;
     return activate();
 }
 
@@ -57,7 +57,7 @@ bool TWwwDde::activate()
     if (m_program.isEmpty())
         return false;
     for (int attempt = 0; attempt < ActivateAttempts; ++attempt) {
-        if (attempt > 0 && m_started) {
+        if (attempt > 0 && m_started.isValid() && !m_started.hasExpired(StartingMs)) {
             if (m_pause)
                 m_pause(PauseMs);
             else
@@ -80,7 +80,6 @@ bool TWwwDde::activate()
 
 bool TWwwDde::OpenURL(const QString &url)
 {
-    m_started = false;
     if (m_program.isEmpty() || !activate())
         return false;
     // The browser answered: it runs, and is never started a second time for the address.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -35,11 +36,13 @@ public:
     // A request on the open conversation; nothing when none is open, it fails or no data comes.
     std::optional<QByteArray> Request(const QString &item);
     // Each attempt connects; when the browser is not running it is started, once: the next
-    // attempts wait for it instead of starting another one.
+    // attempts, and the next calls for a while (a preview activates, then opens its address),
+    // wait for it instead of starting another one.
     bool Activate();
     bool OpenURL(const QString &url);
 
-    static constexpr int PauseMs = 300;
+    static constexpr int PauseMs = 200;
+    static constexpr int StartingMs = 15000;
 
     // The address as the browser is given it (scheme lower case, host part kept, "http:" and
     // "///" filled in when missing).
@@ -55,7 +58,7 @@ private:
     BrowserRemoteTransport &m_transport;
     QString m_program;
     bool m_open = false;
-    bool m_started = false; // the browser was started in the current Activate or OpenURL
+    QElapsedTimer m_started; // since the browser was last started by this client
     std::function<void(int)> m_pause;
     std::function<void(bool)> m_busy;
     std::function<void(const QString &)> m_error;

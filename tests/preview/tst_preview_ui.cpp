@@ -652,7 +652,8 @@ private Q_SLOTS:
     }
 
     // The browser items drive the browser named for their tag; activation runs once by the
-    // command and once more inside opening the address.
+    // command and once more inside opening the address; a browser that is not running is
+    // started once for both.
     void remoteBrowser_data()
     {
         QTest::addColumn<QString>("command");
@@ -660,9 +661,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("service");
         QTest::addColumn<int>("connects");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("first browser answers") << QStringLiteral("POP_Prev_Ed_Msie") << 0 << QStringLiteral("iexplore") << 3 << false;
-        QTest::newRow("second browser answers") << QStringLiteral("PMNU_Prev_NN") << 0 << QStringLiteral("netscape") << 3 << false;
-        QTest::newRow("browser never answers") << QStringLiteral("PMNU_Prev_MSIE") << -1 << QStringLiteral("iexplore") << 24 << true;
+        QTest::addColumn<int>("starts");
+        QTest::newRow("first browser answers") << QStringLiteral("POP_Prev_Ed_Msie") << 0 << QStringLiteral("iexplore") << 3 << false << 0;
+        QTest::newRow("second browser answers") << QStringLiteral("PMNU_Prev_NN") << 0 << QStringLiteral("netscape") << 3 << false << 0;
+        QTest::newRow("browser never answers") << QStringLiteral("PMNU_Prev_MSIE") << -1 << QStringLiteral("iexplore") << 13 << true << 1;
     }
     void remoteBrowser()
     {
@@ -678,6 +680,7 @@ private Q_SLOTS:
         setPanes(QStringLiteral("h"), QStringLiteral("b"));
         window->commands().action(command)->trigger();
         QTEST(int(remote->connects.size()), "connects");
+        QTEST(int(remote->starts.size()), "starts");
         for (const QString &c : std::as_const(remote->connects))
             QVERIFY(c.startsWith(service + u'|'));
         QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("h"), QStringLiteral("b")));
