@@ -1,6 +1,8 @@
 // Key latency in a 15 MB pane: a letter typed at the end of the text and the window repainted,
 // against the same at the start of the same pane. Both should cost about the same: nothing a
-// key does may depend on how much text lies before the caret.
+// key does may depend on how much text lies before the caret, also not while a screen reader
+// follows the caret.
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextStream>
@@ -45,6 +47,10 @@ int main(int argc, char *argv[])
         qFatal("the pane did not show");
     pane.setFocus();
     pane.setContractText(page());
+    // As a screen reader would: the pane's accessible then reports each caret move as an offset.
+    QAccessible::setActive(true);
+    if (!QAccessible::queryAccessibleInterface(&pane))
+        qFatal("the pane has no accessible");
 
     // Puts the caret at the start or the end and paints there first, untimed; then times one
     // letter and the repaint that shows it.

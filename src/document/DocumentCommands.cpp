@@ -6,6 +6,7 @@
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/ScriptFile.h"
+#include "platform/AppFolders.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogService.h"
 #include "platform/FileWriter.h"
@@ -147,9 +148,15 @@ bool DocumentCommands::writeFile(const QString &path, const QByteArray &bytes, E
     BusyCursor busy;
     QString error;
     // The user picked this name: a link there is written through to its target.
-    if (!FileWriter::writeBytes(path, bytes, FileWriter::Links::Follow, &error)) {
+    bool written = FileWriter::writeBytes(path, bytes, FileWriter::Links::Follow, &error);
+    if (!written && FileWriter::onlyInPlace(path)) {
         busy.release();
-        ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
+        written = saveInPlace(path, bytes, &error);
+    }
+    if (!written) {
+        busy.release();
+        if (!error.isEmpty())
+            ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
         return false;
     }
     m_panes.head()->setUnchanged();
@@ -158,6 +165,23 @@ bool DocumentCommands::writeFile(const QString &path, const QByteArray &bytes, E
     setCurrentFile(file, encoding);
     Q_EMIT fileUsed(file);
     return true;
+}
+
+bool DocumentCommands::saveInPlace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QString backups = AppFolders::dataFolder() + QStringLiteral("backup/");
+    if (Confirm(QStringLiteral("Zapisać w miejscu?"),
+                *error + QStringLiteral("\r\n\nMożna nadpisać treść istniejącego pliku w miejscu. Taki zapis "
+                                        "nie jest niepodzielny: do czasu sprawdzenia nowej treści poprzednia jest "
+                                        "zachowana w folderze \"%1\", a po nieudanym zapisie wraca do pliku."
+                                        "\r\n\nZapisać plik w miejscu?")
+                             .arg(QDir::toNativeSeparators(backups)))
+        != DialogService::Answer::Yes) {
+        error->clear(); // the user chose not to: nothing more to say
+        return false;
+    }
+    BusyCursor busy;
+    return FileWriter::writeInPlace(path, bytes, backups, error);
 }
 
 void DocumentCommands::refuseEncoding(Encoding encoding, const ScriptFragments &current) const

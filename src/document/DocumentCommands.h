@@ -63,6 +63,9 @@ Q_SIGNALS:
 private:
     void setCurrentFile(const QString &path, TextCodec::Encoding encoding);
     bool writeFile(const QString &path, const QByteArray &bytes, TextCodec::Encoding encoding);
+    // Offers writing over the file where its folder allows no new file; false when not written
+    // (error empty when the user chose not to).
+    bool saveInPlace(const QString &path, const QByteArray &bytes, QString *error);
     // Says why the text cannot be written in the encoding chosen.
     void refuseEncoding(TextCodec::Encoding encoding, const ScriptFragments &current) const;
     bool askDiscard() const;

@@ -117,6 +117,12 @@ EditorPane::EditorPane(QWidget *parent)
     setMarginLineNumbers(0, true);
     setMarginWidth(0, QStringLiteral("9999"));
     connect(this, &QsciScintilla::linesChanged, this, [this] { fitLineNumberMargin(this); });
+    // A change before the column mark moves the text it counted.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+                if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && position < m_column.byte)
+                    m_column.line = -1;
+            });
     m_selectionFore = palette().color(QPalette::HighlightedText);
     m_selectionBack = palette().color(QPalette::Highlight);
     showSelectionColours();
@@ -175,11 +181,17 @@ int EditorPane::caretLine() const
     return line + 1;
 }
 
+// The status bar asks after every key: on a line of megabytes a count from the line's start each
+// time would be a pass over megabytes per key, so the count goes on from the last column.
 int EditorPane::caretColumn() const
 {
     const long bytePos = send(SCI_GETCURRENTPOS);
     const long line = send(SCI_LINEFROMPOSITION, bytePos);
-    return int(send(SCI_COUNTCODEUNITS, send(SCI_POSITIONFROMLINE, line), bytePos)) + 1;
+    if (line != m_column.line || bytePos < m_column.byte)
+        m_column = {line, send(SCI_POSITIONFROMLINE, line), 0};
+    m_column.units += send(SCI_COUNTCODEUNITS, m_column.byte, bytePos);
+    m_column.byte = bytePos;
+    return int(m_column.units) + 1;
 }
 
 void EditorPane::setCaret(int column, int line)
@@ -319,7 +331,8 @@ void EditorPane::insertWrapped(const QString &open, const QString &close)
 // every painted line shares: painting the line next to a 10 MB line threw that line's layout
 // away, and each caret blink there laid the whole line out again (seconds of work, so a core
 // stayed busy). One kept layout per visible line instead; wrapping keeps QScintilla's cache of
-// every line.
+// every line. Checked against the layout cache of Scintilla 3.10.1 (QScintilla 2.13.3, built in
+// cmake/QScintilla.cmake); look again when that copy changes.
 void EditorPane::setWrapMode(WrapMode mode)
 {
     QsciScintilla::setWrapMode(mode);

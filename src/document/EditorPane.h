@@ -134,4 +134,11 @@ private:
     QList<QKeySequence> m_windowKeys;
     QColor m_selectionFore;
     QColor m_selectionBack;
+    // The last caret column worked out: a later one on the same line counts on from there.
+    struct ColumnMark {
+        long line = -1;
+        long byte = 0;
+        long units = 0; // UTF-16 code units from the line's start to `byte`
+    };
+    mutable ColumnMark m_column;
 };

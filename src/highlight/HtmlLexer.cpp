@@ -20,6 +20,8 @@ bool continuesCharacter(char byte)
 // end of a string of megabytes on one line every repaint (each caret blink) stepped through the
 // whole string and kept a core busy. Every other piece of a long run takes the style's twin, so
 // drawing starts at most one piece before what shows. Pieces end between characters.
+// Checked against how Scintilla 3.10.1 (QScintilla 2.13.3, cmake/QScintilla.cmake) finds where
+// to start drawing; look again when that copy changes.
 void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *styles)
 {
     constexpr int Piece = HtmlLexer::LongestRun;
@@ -42,7 +44,8 @@ void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *st
 
 // The line end is never drawn, but Scintilla keeps a line's layout only while the line end has
 // the style of the character before it: otherwise every restyle of the page (after each key)
-// laid the line out again, seconds on a line of megabytes.
+// laid the line out again, seconds on a line of megabytes. Checked against the layout check of
+// Scintilla 3.10.1 (QScintilla 2.13.3, cmake/QScintilla.cmake).
 void matchLineEnd(const char *text, std::vector<char> &styles)
 {
     size_t end = styles.size();
@@ -127,7 +130,9 @@ void HtmlLexer::textModified(int position, int type, const char *, int, int line
 // Scintilla lays the changed line out to scroll to the caret before painting asks for its
 // styles, and lays it out again once they differ from what it had; on a line of megabytes each
 // layout takes seconds. A long line is styled at once instead, so the one layout made is the
-// one painted. Styling one line costs far less than laying it out.
+// one painted. Styling one line costs far less than laying it out. Styling inside the change
+// notification was checked against Scintilla 3.10.1 (QScintilla 2.13.3, cmake/QScintilla.cmake):
+// it takes styles while a change is being reported, guarding only against nested styling.
 void HtmlLexer::styleLongLineNow(int line)
 {
     const int from = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));

@@ -264,8 +264,10 @@ private:
             ++j;
         const QByteArrayView name = view(i + marker, j);
         const bool script = name.size() == 6 && startsWithNoCase(i + marker, "script");
-        emitRun(i + marker, j, (script || kw.tags.contains(name)) ? Tag : Default);
+        // In the tag before its name: a name the scheme does not know (<LAYER>) is still markup
+        // to readers of the regions, only its colour differs.
         setContext(InTag | (script && !closing ? OpeningScript : 0));
+        emitRun(i + marker, j, (script || kw.tags.contains(name)) ? Tag : Default);
         return j;
     }
 

@@ -57,10 +57,14 @@ public:
 private:
     void showPreviewPage();
     void showInPane(const ScriptFragments &script, const QString &refusal, bool fromPanes);
-    void openInDefaultBrowser(const ScriptFragments &script);
-    void openInRemoteBrowser(const QString &program, const ScriptFragments &script);
-    std::optional<ScriptFragments> librarySourceOrPanes() const;
-    QString writePage(const ScriptFragments &script) const;
+    // `folder`: where the script's file stands, for the page's relative addresses (empty: none).
+    void openInDefaultBrowser(const ScriptFragments &script, const QString &folder);
+    void openInRemoteBrowser(const QString &program, const ScriptFragments &script, const QString &folder);
+    // The library script in focus, else the panes (then *folder is their file's folder).
+    std::optional<ScriptFragments> librarySourceOrPanes(QString *folder) const;
+    QString writePage(const ScriptFragments &script, const QString &folder = {}) const;
+    // The folder of the file the panes' script came from; empty when it never had one.
+    QString panesFolder() const;
 
     Workbench &m_window;
     ScriptSources &m_sources;

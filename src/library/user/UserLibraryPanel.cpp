@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/BusyCursor.h"
 #include "platform/DialogService.h"
 
 namespace {
@@ -38,6 +39,16 @@ public:
     {
         return PromptName(caption, label, text);
     }
+    void waiting(bool on) override
+    {
+        if (on)
+            m_busy.emplace();
+        else
+            m_busy.reset();
+    }
+
+private:
+    std::optional<BusyCursor> m_busy;
 };
 
 // Script nodes drag out as their file path; nothing is dropped onto the tree.
@@ -222,6 +233,8 @@ void UserLibraryPanel::setPreviewMenu(QMenu *menu)
 void UserLibraryPanel::BTN_AddCategClick()
 {
     const UserTreePath path = m_library.addCategory(*m_dialogs);
+    if (path.isEmpty())
+        return; // refused: the tree stays as it was
     showChange([this, &path] { addItem(path); });
     select(path);
     if (QTreeWidgetItem *item = itemAt(path))
