@@ -6,8 +6,8 @@
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "document/ScriptFile.h"
-#include "platform/BusyCursor.h"
 #include "platform/AppFolders.h"
+#include "platform/BusyCursor.h"
 #include "platform/DialogService.h"
 #include "platform/TextCodec.h"
 #include "platform/FileWriter.h"
@@ -168,6 +168,23 @@ bool DocumentCommands::writeFile(const QString &path, const QByteArray &bytes, E
     return true;
 }
 
+bool DocumentCommands::saveInPlace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QString backups = AppFolders::dataFolder() + QStringLiteral("backup/");
+    if (Confirm(QStringLiteral("Zapisać w miejscu?"),
+                *error + QStringLiteral("\r\n\r\nMożna nadpisać treść istniejącego pliku w miejscu. Taki zapis "
+                                        "nie jest niepodzielny: do czasu sprawdzenia nowej treści poprzednia jest "
+                                        "zachowana w folderze \"%1\", a po nieudanym zapisie wraca do pliku."
+                                        "\r\n\r\nZapisać plik w miejscu?")
+                             .arg(QDir::toNativeSeparators(backups)))
+        != DialogService::Answer::Yes) {
+        error->clear(); // the user chose not to: nothing more to say
+        return false;
+    }
+    BusyCursor busy;
+    return FileWriter::writeInPlace(path, bytes, backups, error);
+}
+
 void DocumentCommands::refuseEncoding(Encoding encoding, const ScriptFragments &current) const
 {
     QString text;
@@ -223,23 +240,6 @@ void DocumentCommands::saveAs()
         m_rebuildUserLibrary();
 }
 
-bool DocumentCommands::saveInPlace(const QString &path, const QByteArray &bytes, QString *error)
-{
-    const QString backups = AppFolders::dataFolder() + QStringLiteral("backup/");
-    if (Confirm(QStringLiteral("Zapisać w miejscu?"),
-                *error + QStringLiteral("\r\n\r\nMożna nadpisać treść istniejącego pliku w miejscu. Taki zapis "
-                                        "nie jest niepodzielny: do czasu sprawdzenia nowej treści poprzednia jest "
-                                        "zachowana w folderze \"%1\", a po nieudanym zapisie wraca do pliku."
-                                        "\r\n\r\nZapisać plik w miejscu?")
-                             .arg(QDir::toNativeSeparators(backups)))
-        != DialogService::Answer::Yes) {
-        error->clear(); // the user chose not to: nothing more to say
-        return false;
-    }
-    BusyCursor busy;
-    return FileWriter::writeInPlace(path, bytes, backups, error);
-}
-
 void DocumentCommands::save()
 {
     if (m_file.isEmpty()) {
@@ -285,6 +285,5 @@ bool DocumentCommands::closeQuery()
     if (holdsChanges() && !askDiscard())
         return false;
     emptyPanes();
-    setCurrentFile({});
     return true;
 }

@@ -53,6 +53,7 @@ public:
 
     // The script fragment pair of the last successful read or generation.
     const ScriptFragments &fragments() const { return m_fragments; }
+
 Q_SIGNALS:
     void currentFileChanged(const QString &path);
     void currentEncodingChanged(TextCodec::Encoding encoding);
@@ -62,12 +63,12 @@ Q_SIGNALS:
 private:
     void setCurrentFile(const QString &path, TextCodec::Encoding encoding);
     bool writeFile(const QString &path, const QByteArray &bytes, TextCodec::Encoding encoding);
-    // Says why the text cannot be written in the encoding chosen.
-    void refuseEncoding(TextCodec::Encoding encoding, const ScriptFragments &current) const;
-    bool askDiscard() const;
     // Offers writing over the file where its folder allows no new file; false when not written
     // (error empty when the user chose not to).
     bool saveInPlace(const QString &path, const QByteArray &bytes, QString *error);
+    // Says why the text cannot be written in the encoding chosen.
+    void refuseEncoding(TextCodec::Encoding encoding, const ScriptFragments &current) const;
+    bool askDiscard() const;
     void emptyPanes();
     void putIntoPanes(const ScriptFragments &fragments);
 
