@@ -180,6 +180,14 @@ private Q_SLOTS:
         QCOMPARE(window->libraryPages()->builtInPanel()->height(), 200);
     }
 
+    void firstStartKeepsTheDefaultLibraryWidth()
+    {
+        openWindow();
+        QCOMPARE(window->libraryPages()->width(), 250);
+        closeWindow();
+        QCOMPARE(stored(QStringLiteral("View/Resource_size")), QStringLiteral("250"));
+    }
+
     void absurdStoredSizesAreClamped()
     {
         {

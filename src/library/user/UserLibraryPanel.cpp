@@ -105,7 +105,9 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     m_categoryIcon.addFile(QStringLiteral(":/icons/prj_open.svg"), QSize(), QIcon::Selected);
 
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(4, 2, 2, 2);
+    // No side margins, like the built-in library's row: with them this row asked the library
+    // pages for 256 pixels, more than their default width of 250.
+    bar->setContentsMargins(0, 2, 0, 2);
     bar->setSpacing(1);
     QToolButton *add = AddButton(bar, "BTN_AddCateg", QStringLiteral(":/icons/dodaj_kategorie.svg"),
                                  QStringLiteral("Dodaj"), QStringLiteral("Dodaj kategorię"));
