@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         if (PreviewPage::RefusesInternalPane(page, false) || PreviewPage::WriteFile(page).isEmpty())
             return;
         writeMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        pane->navigate(path);
+        pane->navigate(path, QFileInfo(path).absolutePath());
     };
     const auto straight = [&] { direct.load(url); };
 

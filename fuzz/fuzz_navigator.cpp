@@ -2,6 +2,7 @@
 // the head and body texts; odd first bytes read them as raw UTF-16, so lone surrogates and every
 // other code unit reach the scanner. Each entry must name a real line of its pane, and its caption
 // must be that line's text up to its first ")", without tabs and trimmed.
+#include "FuzzText.h"
 #include "navigation/ScriptComponents.h"
 
 #include <cstdint>
@@ -9,15 +10,6 @@
 #include <cstring>
 
 namespace {
-
-QString toText(const uint8_t *data, size_t size, bool utf16)
-{
-    if (!utf16)
-        return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString text(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(text.data(), data, size / 2 * 2);
-    return text;
-}
 
 QList<QStringView> linesOf(QStringView text)
 {
@@ -68,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool utf16 = data[0] & 1;
     const size_t rest = size - 1;
     const size_t split = rest == 0 ? 0 : (size_t(data[0] >> 1) * rest / 127) & ~size_t(utf16);
-    const QString head = toText(data + 1, split, utf16);
-    const QString body = toText(data + 1 + split, rest - split, utf16);
+    const QString head = FuzzText(data + 1, split, utf16);
+    const QString body = FuzzText(data + 1 + split, rest - split, utf16);
 
     const QList<ScriptComponent> headFound = ScanScriptSection(head, HeadSection);
     const QList<ScriptComponent> bodyFound = ScanScriptSection(body, BodySection);

@@ -6,7 +6,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=${FUZZ_TARGETS:-"scriptfile navigator htmlrecognizer settingsini settingsstream blockcodec usertreefile"}
+targets=${FUZZ_TARGETS:-"scriptfile navigator htmlrecognizer settingsini settingsstream blockcodec usertreefile commandline pagelines"}
 
 launcher=()
 if command -v ccache >/dev/null; then
@@ -19,9 +19,9 @@ cmake --build "$build" --target fuzz_all -j "${JOBS:-$(nproc)}" || exit 1
 # Read-only seed folders besides the growing corpus.
 seeds() {
   case $1 in
-    scriptfile|navigator) echo "$root/fuzz/seeds/$1 $root/tests/document/fixtures" ;;
+    scriptfile|navigator|pagelines) echo "$root/fuzz/seeds/$1 $root/tests/document/fixtures" ;;
     htmlrecognizer) echo "$root/fuzz/seeds/$1 $root/tests/highlight/fixtures" ;;
-    settingsini) echo "$root/fuzz/seeds/$1" ;;
+    settingsini|commandline) echo "$root/fuzz/seeds/$1" ;;
   esac
 }
 

@@ -8,7 +8,6 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-webengine-dev libqt6webenginecore6-bin qt6-webengine-dev-tools
   libqt6opengl6-dev libgl1-mesa-dev
-  libqscintilla2-qt6-dev
   qt6-translations-l10n
   libglib2.0-bin xdg-utils
   fonts-dejavu-core fonts-liberation
@@ -16,7 +15,7 @@ packages=(
   desktop-file-utils
   appstream
   man-db
-  dpkg-dev
+  dpkg-dev patch debian-archive-keyring   # QScintilla's Debian source package (cmake/QScintilla.cmake)
   file
   poppler-utils
   clang

@@ -11,7 +11,7 @@ for bench in "$build"/bench/bench_*; do
     echo "== $(basename "$bench")"
     case $(basename "$bench") in
         # These start fresh processes and measure the window on a real display when there is one.
-        bench_startup|bench_first_preview)
+        bench_startup|bench_first_preview|bench_idle_memory)
             if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
                 env -u QT_QPA_PLATFORM "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
                 continue
@@ -19,6 +19,11 @@ for bench in "$build"/bench/bench_*; do
     esac
     "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
 done
+# A 10 MB line against Geany, on screen in fresh processes of both.
+if [ -n "${DISPLAY:-}" ] && command -v geany >/dev/null && command -v xdotool >/dev/null; then
+    echo "== long_line_onscreen.py"
+    python3 "$(dirname "$0")/../bench/long_line_onscreen.py" "$build/notarion" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
+fi
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 grep '^BENCH|' "$lines" | awk -F'|' '

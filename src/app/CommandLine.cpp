@@ -3,15 +3,17 @@
 #include <QCommandLineParser>
 
 #include "platform/AppInfo.h"
+#include "preview/CheckCommand.h"
 
 namespace {
 
 const QString ProgramName = QStringLiteral("notarion");
 const QString GenerateOption = QStringLiteral("--generate");
+const QString CheckOption = QStringLiteral("--check");
 constexpr int UsageExitCode = 2;
 
-// Options in the order --help lists them; --generate is handled before the parser sees the line,
-// since its own arguments (--set ...) are not options of the program.
+// Options in the order --help lists them; --generate and --check are handled before the parser
+// sees the line, since their own arguments (--set ..., files) are not options of the program.
 struct OptionText {
     QString names;
     QString text;
@@ -25,6 +27,11 @@ const QList<OptionText> &optionTexts()
         {QStringLiteral("--generate <nr> [--set <kontrolka>=<wartość>]..."),
          QStringLiteral("Wypisuje na standardowe wyjście skrypt z biblioteki wbudowanej (nr 0-34) "
                         "jako JSON, z podanymi wartościami kontrolek; nie otwiera okna.")},
+        {QStringLiteral("--check <plik>..."),
+         QStringLiteral("Sprawdza zgodność skryptów z dzisiejszymi przeglądarkami i wypisuje każde "
+                        "ostrzeżenie jako \"plik: HEAD|BODY, linia N: komunikat\"; kod wyjścia 1, gdy "
+                        "były ostrzeżenia, 0, gdy nie było, 2, gdy pliku nie można odczytać; nie "
+                        "otwiera okna.")},
     };
     return texts;
 }
@@ -78,6 +85,17 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     if (arguments.size() > 1 && arguments.at(1) == GenerateOption) {
         request.kind = CommandLineRequest::Kind::Generate;
         request.generateArguments = arguments.mid(1);
+        return request;
+    }
+    if (arguments.size() > 1 && arguments.at(1) == CheckOption) {
+        request.checkFiles = arguments.mid(2);
+        // "--" ends the options, so a file may begin with a dash.
+        if (!request.checkFiles.isEmpty() && request.checkFiles.first() == u"--")
+            request.checkFiles.removeFirst();
+        request.kind = request.checkFiles.isEmpty() ? CommandLineRequest::Kind::UsageError
+                                                     : CommandLineRequest::Kind::Check;
+        if (request.checkFiles.isEmpty())
+            request.error = QStringLiteral("--check: nie podano pliku");
         return request;
     }
 
@@ -144,6 +162,8 @@ CommandResult RunCommandLineRequest(const CommandLineRequest &request)
     switch (request.kind) {
     case CommandLineRequest::Kind::Generate:
         return RunGenerateCommand(request.generateArguments);
+    case CommandLineRequest::Kind::Check:
+        return RunCheckCommand(request.checkFiles);
     case CommandLineRequest::Kind::Help:
         return {0, CommandLineHelpText().toUtf8(), {}};
     case CommandLineRequest::Kind::Version:

@@ -10,6 +10,7 @@ struct CommandLineRequest {
     enum class Kind {
         OpenWindow, // the editor, with `file` opened when one was given
         Generate,   // print a built-in script (arguments from "--generate" on)
+        Check,      // the compatibility check of the files named after "--check"
         Help,
         Version,
         UsageError, // an unknown option: a short usage line, exit code 2
@@ -18,6 +19,7 @@ struct CommandLineRequest {
     QString file;               // the first file named; later ones are ignored
     QStringList ignoredFiles;
     QStringList generateArguments;
+    QStringList checkFiles;
     QString error;              // UsageError: what was wrong
 };
 

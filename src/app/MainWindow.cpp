@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include "workbench/CommandNames.h"
 #include "app/AboutDialog.h"
 #include "app/BrowserHost.h"
+#include "app/FileCommands.h"
 #include "workbench/CommandCatalogue.h"
 #include "workbench/CommandTable.h"
 #include "app/LargeButton.h"
@@ -38,14 +41,18 @@
 #include "document/PrintCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "document/RecoveryKeeper.h"
 #include "document/WordChars.h"
 #include "navigation/NavigationWiring.h"
 #include "library/builtin/BuiltinLibraryWiring.h"
 #include "library/builtin/ParameterNotebook.h"
 #include "library/user/UserLibraryPanel.h"
 #include "library/user/UserLibraryWiring.h"
+#include "highlight/EditorSettings.h"
+#include "highlight/EditorSettingsFile.h"
 #include "highlight/HighlightingStore.h"
 #include "highlight/JScriptParser.h"
+#include "platform/AppFolders.h"
 #include "platform/AppInfo.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewWiring.h"
@@ -85,6 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_panes(new PaneRules(this))
     , m_scheme(new JScriptParser(this))
     , m_document(new DocumentCommands(*m_panes, this))
+    , m_editorSettingsFile(std::make_unique<EditorSettingsFile>(AppFolders::editorSettingsFile()))
 {
     m_scheme->setObjectName(QStringLiteral("JScriptParser"));
     static StoreBackedHighlighting<SettingsStore> highlightingStore;
@@ -149,6 +157,7 @@ MainWindow::MainWindow(QWidget *parent)
     move(36, 55);
     {
         SettingsStore store;
+        store.removeLeftStaging();
         WindowSettings::LoadSettings(*this, store);
         m_siblingInstalled = !store.appPath(QStringLiteral("MODRZYK.EXE")).isEmpty();
     }
@@ -298,6 +307,7 @@ void MainWindow::bindCommands()
     c.bind(CommandName::MMNU_F_New, [this](QAction *) { m_document->newScript(); });
     c.bind(CommandName::MMNU_F_Open, [this](QAction *) { m_document->openScript(); });
     c.bind(CommandName::MMNU_F_SaveAs, [this](QAction *) { m_document->saveAs(); });
+    m_files = new FileCommands(*this, c, *m_document, *m_status);
     c.bind(CommandName::MMNU_F_Exit, [this](QAction *) { close(); });
     c.bind(CommandName::MMNU_P_About, [this](QAction *) {
         AboutDialog about(this);
@@ -305,7 +315,14 @@ void MainWindow::bindCommands()
     });
     c.bind(CommandName::Showeditortab1, [this](QAction *) { showEditorPage(); });
     m_view = new ViewCommands(*this, c, this);
-    c.bind(CommandName::MMNU_E_Settings, [this](QAction *) { m_scheme->execOptionsDialog(this); });
+    c.bind(CommandName::MMNU_E_Settings, [this](QAction *) {
+        if (!m_scheme->execOptionsDialog(this))
+            return;
+        // Kept at once: another copy exiting later, or this one being killed, loses nothing.
+        const QString error = saveEditorSettings();
+        if (!error.isEmpty())
+            ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
+    });
 
     for (const QString &menu : EditingMenus)
         if (QMenu *m = c.menu(menu))
@@ -335,6 +352,22 @@ void MainWindow::installLibraries()
     });
     // The parameter notebook makes room when the library pages change.
     connect(m_library, &QTabWidget::currentChanged, m_noteBook, &QWidget::hide);
+}
+
+QString MainWindow::saveEditorSettings()
+{
+    if (!m_editorSettingsFile->changedSince(m_scheme->settings()))
+        return {};
+    QString error;
+    EditorSettings merged;
+    if (!m_editorSettingsFile->write(m_scheme->settings(), &merged, &error))
+        return error.isEmpty() ? QStringLiteral("Nie można zapisać pliku \"%1\".")
+                                     .arg(QDir::toNativeSeparators(m_editorSettingsFile->path()))
+                               : error;
+    // What another copy changed meanwhile shows here too.
+    if (!(merged == m_scheme->settings()))
+        m_scheme->setSettings(merged);
+    return {};
 }
 
 void MainWindow::attachEditor(EditorPane *editor)
@@ -378,7 +411,11 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
 
     const auto refresh = [this] { refreshPanes(); };
     connect(pane, &QsciScintilla::textChanged, this, refresh);
-    connect(pane, &QsciScintilla::cursorPositionChanged, this, refresh);
+    // Not cursorPositionChanged: for that signal QScintilla counts the caret's column itself.
+    connect(pane, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
+            refreshPanes();
+    });
     connect(pane, &QsciScintilla::selectionChanged, this, refresh);
     // Key and mouse events are seen before the pane acts on them: refresh once it has.
     connect(pane, &EditorPane::keyDown, m_refreshTimer, qOverload<>(&QTimer::start));
@@ -396,6 +433,9 @@ EditorPane *MainWindow::createPane(QWidget *panel, const QString &name, const QS
                                   if (drop)
                                       drop();
                               });
+    // The editor option "drop files" (on unless the settings file turned it off) lets them open.
+    pane->setFileDropHandlers([this] { return m_scheme->settings().option(EditorOption::ProcessDropFiles); },
+                              [this](const QString &path) { m_document->openChosenFile(path); });
     return pane;
 }
 
@@ -420,6 +460,8 @@ void MainWindow::firstShow()
     EditorPane *head = createPane(m_headPanel, QStringLiteral("HEAD_ED"), QStringLiteral("Edytor części HEAD"));
     EditorPane *body = createPane(m_bodyPanel, QStringLiteral("BODY_ED"), QStringLiteral("Edytor części BODY"));
     m_panes->setPanes(head, body);
+    m_recovery = new RecoveryKeeper(*m_panes, AppFolders::dataFolder() + QStringLiteral("recovery/"), this);
+    connect(m_recovery, &RecoveryKeeper::writeFailed, this, &MainWindow::showHint);
     body->setFocus();
     body->setCaret(1, 3);
     m_panes->setLastFocus(PaneRules::Head);
@@ -433,6 +475,7 @@ void MainWindow::firstShow()
         DialogButtons::applyCursor(this);
         for (const QString &text : std::exchange(m_firstShowWarnings, {}))
             ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), text);
+        m_recovery->offerLeftCopy();
     });
 }
 
@@ -505,6 +548,7 @@ void MainWindow::refreshPanes(bool workedIn)
     m_status->setPanelText(0, pane->isChanged() ? QStringLiteral("zmodyfikowany") : QStringLiteral("brak zmian"));
     m_status->setPanelText(1, QStringLiteral("linia %1").arg(pane->caretLine()));
     m_status->setPanelText(2, QStringLiteral("kol. %1").arg(pane->caretColumn()));
+    m_files->updateCaption();
 }
 
 void MainWindow::showEditorPage()
@@ -575,11 +619,48 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_panes->hasPanes() && !m_document->closeQuery()) {
-        event->ignore();
+    if (m_closed) {
+        event->accept();
         return;
     }
+    if (m_endingFromOutside) {
+        // Nothing may wait for an answer now: the unsaved panes stay in the recovery copy.
+        keepUnsavedNow();
+    } else if (m_panes->hasPanes() && !m_document->closeQuery()) {
+        event->ignore();
+        return;
+    } else if (m_recovery) {
+        m_recovery->closedNormally();
+    }
     event->accept();
+    m_closed = true;
     SettingsStore store;
-    WindowSettings::SaveSettings(*this, store);
+    WindowSettings::SaveSettings(*this, store,
+                                 m_endingFromOutside ? WindowSettings::Failures::Logged
+                                                     : WindowSettings::Failures::Shown);
+}
+
+void MainWindow::keepUnsavedNow()
+{
+    if (m_recovery && !m_closed)
+        m_recovery->writeNow();
+}
+
+void MainWindow::endFromOutside()
+{
+    if (m_closed || m_endingFromOutside)
+        return;
+    m_endingFromOutside = true;
+    keepUnsavedNow();
+    // A box open now would hold the program in its own event loop.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == this || !top->isVisible() || !top->isModal())
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(top))
+            dialog->reject();
+        else
+            top->close();
+    }
+    close();
+    QCoreApplication::quit();
 }

@@ -3,16 +3,20 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "workbench/Workbench.h"
 
 class CommandTable;
 class DocumentCommands;
+class EditorSettingsFile;
 class EditorPane;
+class FileCommands;
 class LibraryPages;
 class PaneRules;
 class JScriptParser;
 class ParameterNotebook;
+class RecoveryKeeper;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -46,6 +50,10 @@ public:
     void refreshPanes(bool workedIn = true) override;
 
     JScriptParser &scheme() const { return *m_scheme; }
+    EditorSettingsFile &editorSettingsFile() const { return *m_editorSettingsFile; }
+    // Writes the editor settings file when this copy changed them (F8 confirmed, and at exit).
+    // Returns the error, empty when written or nothing needed writing.
+    QString saveEditorSettings();
     StatusPanels *statusPanels() const { return m_status; }
     LibraryPages *libraryPages() const { return m_library; }
     QTabWidget *mainBook() const { return m_mainBook; }
@@ -62,6 +70,12 @@ public:
 
     // The splash closes once the window has painted, before anything else waiting for that.
     void closeSplashAfterFirstPaint(QWidget *splash) { m_splash = splash; }
+
+    // The desktop ends the program (SIGTERM, SIGHUP, the session's end): the unsaved panes are
+    // kept in the recovery copy and the window closes without asking anything.
+    void endFromOutside();
+    // Writes the recovery copy of unsaved panes at once (the session manager saving its programs).
+    void keepUnsavedNow();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -84,6 +98,7 @@ private:
     PaneRules *m_panes;
     JScriptParser *m_scheme;
     DocumentCommands *m_document;
+    std::unique_ptr<EditorSettingsFile> m_editorSettingsFile;
     CommandTable *m_commands = nullptr;
     StatusPanels *m_status = nullptr;
     LibraryPages *m_library = nullptr;
@@ -98,11 +113,15 @@ private:
     QWidget *m_panel3 = nullptr;
     QToolBar *m_menuHolder = nullptr;
     QTimer *m_refreshTimer = nullptr;
+    FileCommands *m_files = nullptr;
     bool m_shown = false;
     bool m_painted = false;
     QList<std::function<void()>> m_afterPaint;
     QPointer<QWidget> m_splash;
     bool m_siblingInstalled = false;
+    RecoveryKeeper *m_recovery = nullptr;
+    bool m_endingFromOutside = false;
+    bool m_closed = false;
     bool m_clipboardHasText = false;
     QHash<QString, TreeDrop> m_treeDrops;
     QString m_restingHint;

@@ -9,12 +9,17 @@ namespace QtTranslations {
 bool InstallPolish(QCoreApplication &app)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto *translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_pl"), folder)) {
-        delete translator;
-        return false;
+    bool installed = false;
+    // The web engine's own texts (the previewed page's menu) come in a catalogue of their own.
+    for (const QString &name : {QStringLiteral("qtbase_pl"), QStringLiteral("qtwebengine_pl")}) {
+        auto *translator = new QTranslator(&app);
+        if (!translator->load(name, folder)) {
+            delete translator;
+            continue;
+        }
+        installed = QCoreApplication::installTranslator(translator) || installed;
     }
-    return QCoreApplication::installTranslator(translator);
+    return installed;
 }
 
 } // namespace QtTranslations

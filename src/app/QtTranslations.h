@@ -4,8 +4,8 @@ class QCoreApplication;
 
 namespace QtTranslations {
 
-// Qt's own texts (standard buttons, file, print and colour dialogs) in Polish, whatever the
-// system's language. False when Qt's Polish catalogue is not installed.
+// Qt's own texts (standard buttons, file, print and colour dialogs, the web page's menu) in
+// Polish, whatever the system's language. False when no Polish catalogue of Qt is installed.
 bool InstallPolish(QCoreApplication &app);
 
 } // namespace QtTranslations

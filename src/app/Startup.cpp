@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,11 +11,13 @@
 #include "app/QtTranslations.h"
 #include "app/SplashWindow.h"
 #include "platform/AppInfo.h"
+#include "platform/StopSignals.h"
 
 namespace Startup {
 
 void PrepareProcess()
 {
+    StopSignals::ignoreFileSizeLimitSignal();
     // The browser engine refuses to start as root unless its sandbox is off.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -40,6 +43,18 @@ std::unique_ptr<MainWindow> OpenMainWindow()
     window->closeSplashAfterFirstPaint(splash);
     window->show();
     return window;
+}
+
+void EndWithTheSession(MainWindow &window)
+{
+    auto *watcher = new StopSignals(&window);
+    QObject::connect(watcher, &StopSignals::stopRequested, &window, &MainWindow::endFromOutside);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager &) { window.keepUnsavedNow(); });
+#endif
+    // A quit the window did not start (the session manager's) ends it like a signal does.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, &MainWindow::endFromOutside);
 }
 
 } // namespace Startup

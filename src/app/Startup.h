@@ -16,5 +16,8 @@ void PrepareApplication(QApplication &app);
 // Splash first, then the main window; the splash closes once the window has painted, before
 // any start-up message is shown.
 std::unique_ptr<MainWindow> OpenMainWindow();
+// SIGTERM, SIGHUP and the desktop session's end close the window as its close button would,
+// without a question, keeping unsaved panes in the recovery copy.
+void EndWithTheSession(MainWindow &window);
 
 } // namespace Startup

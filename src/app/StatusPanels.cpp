@@ -30,6 +30,15 @@ StatusPanels::StatusPanels(QWidget *parent)
         addPermanentWidget(label, i == 4 ? 1 : 0);
         m_panels[i] = label;
     }
+    m_encoding = new QLabel(this);
+    m_encoding->setObjectName(QStringLiteral("StatusEncoding"));
+    m_encoding->setAlignment(Qt::AlignCenter);
+    m_encoding->setFrameShape(QFrame::Panel);
+    m_encoding->setFrameShadow(QFrame::Sunken);
+    m_encoding->setStatusTip(QStringLiteral("Kodowanie znaków pliku skryptu"));
+    m_encoding->setToolTip(m_encoding->statusTip());
+    addPermanentWidget(m_encoding);
+    m_encoding->hide();
     // The two texts the first and fourth panels alternate between fit from the start, so
     // the panels do not jump when the text changes.
     fitText(0, QStringLiteral("zmodyfikowany"));
@@ -63,4 +72,15 @@ void StatusPanels::showHint(const QString &hint)
     QString line = hint;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     m_panels[4]->setText(QStringLiteral("Podpowiedź: ") + line);
+}
+
+void StatusPanels::setEncodingText(const QString &text)
+{
+    m_encoding->setText(text);
+    m_encoding->setVisible(!text.isEmpty());
+}
+
+QString StatusPanels::encodingText() const
+{
+    return m_encoding->text();
 }

@@ -15,9 +15,13 @@ public:
     void setPanelText(int index, const QString &text);
     // Panel 4: "Podpowiedź: " and the hint on one line.
     void showHint(const QString &hint);
+    // The open file's encoding, at the far right; hidden while the script has no file.
+    void setEncodingText(const QString &text);
+    QString encodingText() const;
 
 private:
     void fitText(int index, const QString &text);
 
     QLabel *m_panels[5];
+    QLabel *m_encoding;
 };

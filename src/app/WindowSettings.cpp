@@ -17,6 +17,7 @@
 #include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
 #include "app/ViewCommands.h"
+#include "highlight/EditorSettingsFile.h"
 #include "highlight/JScriptParser.h"
 #include "platform/AppFolders.h"
 #include "platform/DialogButtons.h"
@@ -162,15 +163,22 @@ void LoadSettings(MainWindow &w, SettingsStore &store)
     w.viewCommands().syncToolbarTicks();
 
     // The editor settings file; missing or damaged, the scheme keeps its defaults.
-    QFile editorSettings(AppFolders::editorSettingsFile());
-    if (editorSettings.exists()
-        && (!editorSettings.open(QIODevice::ReadOnly) || !w.scheme().loadSettings(editorSettings)))
+    EditorSettings settings = w.scheme().settings();
+    switch (w.editorSettingsFile().read(settings)) {
+    case EditorSettingsFile::Read::Loaded:
+        w.scheme().setSettings(settings);
+        break;
+    case EditorSettingsFile::Read::Damaged:
         w.warnAtFirstShow(QStringLiteral("Nie można odczytać zapisanych ustawień edytora z pliku\r\n%1.\r\n"
                                          "Użyto ustawień domyślnych.")
-                              .arg(QDir::toNativeSeparators(editorSettings.fileName())));
+                              .arg(QDir::toNativeSeparators(w.editorSettingsFile().path())));
+        break;
+    case EditorSettingsFile::Read::Missing:
+        break;
+    }
 }
 
-void SaveSettings(MainWindow &w, SettingsStore &store)
+void SaveSettings(MainWindow &w, SettingsStore &store, Failures report)
 {
     store.setAppPath(QStringLiteral("notarion"), QCoreApplication::applicationFilePath());
 
@@ -195,15 +203,15 @@ void SaveSettings(MainWindow &w, SettingsStore &store)
     if (!store.sync())
         failures.append(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(store.fileName())));
 
-    QString error;
-    const JScriptParser &scheme = w.scheme();
-    if (!FileWriter::writeWith(
-            AppFolders::editorSettingsFile(), [&scheme](QIODevice &out) { return scheme.saveSettings(out); },
-            FileWriter::Links::Refuse, &error))
+    // Only when this copy changed them, merged with what other copies wrote meanwhile.
+    const QString error = w.saveEditorSettings();
+    if (!error.isEmpty())
         failures.append(error);
 
     // One message for the whole exit; every file that failed keeps its previous content.
-    if (!failures.isEmpty())
+    if (!failures.isEmpty() && report == Failures::Logged)
+        qWarning("%s", qPrintable(failures.join(u'\n')));
+    else if (!failures.isEmpty())
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"),
                    QStringLiteral("Nie udało się zapisać ustawień programu:\r\n") + failures.join(QStringLiteral("\r\n"))
                        + QStringLiteral("\r\nPoprzednie ustawienia zostały zachowane."));

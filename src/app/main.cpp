@@ -9,7 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    // --help, --version, --generate and usage errors print and end without a display.
+    // --help, --version, --generate, --check and usage errors print and end without a display.
     const CommandLineRequest request = ParseCommandLine(argc, argv);
     if (request.kind != CommandLineRequest::Kind::OpenWindow) {
         QCoreApplication core(argc, argv);
@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Startup::PrepareApplication(app);
     const auto window = Startup::OpenMainWindow();
+    Startup::EndWithTheSession(*window);
     // Opened once the window has painted, so that a message about the file shows above it.
     if (!request.file.isEmpty()) {
         MainWindow *w = window.get();

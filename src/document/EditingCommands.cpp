@@ -6,8 +6,10 @@
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 #include "document/BookmarkCommands.h"
+#include "document/CodeCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
+#include "document/PaneViewCommands.h"
 #include "document/PrintCommands.h"
 #include "document/QuoteRule.h"
 #include "document/SearchCommands.h"
@@ -65,6 +67,8 @@ EditingCommands::EditingCommands(Workbench &window)
         attach(head);
         attach(body);
     });
+    new CodeCommands(window, this);
+    new PaneViewCommands(window, this);
 }
 
 void EditingCommands::attach(EditorPane *pane)

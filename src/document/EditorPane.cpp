@@ -4,6 +4,8 @@
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -115,6 +117,12 @@ EditorPane::EditorPane(QWidget *parent)
     setMarginLineNumbers(0, true);
     setMarginWidth(0, QStringLiteral("9999"));
     connect(this, &QsciScintilla::linesChanged, this, [this] { fitLineNumberMargin(this); });
+    // A change before the column mark moves the text it counted.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+                if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && position < m_column.byte)
+                    m_column.line = -1;
+            });
     m_selectionFore = palette().color(QPalette::HighlightedText);
     m_selectionBack = palette().color(QPalette::Highlight);
     showSelectionColours();
@@ -173,11 +181,17 @@ int EditorPane::caretLine() const
     return line + 1;
 }
 
+// The status bar asks after every key: on a line of megabytes a count from the line's start each
+// time would be a pass over megabytes per key, so the count goes on from the last column.
 int EditorPane::caretColumn() const
 {
     const long bytePos = send(SCI_GETCURRENTPOS);
     const long line = send(SCI_LINEFROMPOSITION, bytePos);
-    return int(send(SCI_COUNTCODEUNITS, send(SCI_POSITIONFROMLINE, line), bytePos)) + 1;
+    if (line != m_column.line || bytePos < m_column.byte)
+        m_column = {line, send(SCI_POSITIONFROMLINE, line), 0};
+    m_column.units += send(SCI_COUNTCODEUNITS, m_column.byte, bytePos);
+    m_column.byte = bytePos;
+    return int(m_column.units) + 1;
 }
 
 void EditorPane::setCaret(int column, int line)
@@ -317,7 +331,8 @@ void EditorPane::insertWrapped(const QString &open, const QString &close)
 // every painted line shares: painting the line next to a 10 MB line threw that line's layout
 // away, and each caret blink there laid the whole line out again (seconds of work, so a core
 // stayed busy). One kept layout per visible line instead; wrapping keeps QScintilla's cache of
-// every line.
+// every line. Checked against the layout cache of Scintilla 3.10.1 (QScintilla 2.13.3, built in
+// cmake/QScintilla.cmake); look again when that copy changes.
 void EditorPane::setWrapMode(WrapMode mode)
 {
     QsciScintilla::setWrapMode(mode);
@@ -450,6 +465,20 @@ void EditorPane::keyPressEvent(QKeyEvent *event)
     Q_EMIT keyDown();
     if (moveByWord(event))
         return;
+    // Scintilla types the text of any key it has no command for, so Ctrl++ typed "+". A key
+    // with Ctrl or Alt reaches its commands without its text. Ctrl and Alt together with a
+    // character beyond ASCII is AltGr on some systems (Polish letters): that one is typed.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const bool altGr = ctrl && alt && !event->text().isEmpty() && event->text().at(0).unicode() > 0x7f;
+    if ((ctrl || alt) && !altGr && !event->text().isEmpty()) {
+        QKeyEvent bare(event->type(), event->key(), mods, event->nativeScanCode(), event->nativeVirtualKey(),
+                       event->nativeModifiers(), QString(), event->isAutoRepeat(), ushort(event->count()));
+        QsciScintilla::keyPressEvent(&bare);
+        event->setAccepted(bare.isAccepted());
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
 }
 
@@ -591,15 +620,48 @@ bool EditorPane::handleTreeDrag(QDragMoveEvent *event)
     return true;
 }
 
+void EditorPane::setFileDropHandlers(FileDropAccept accept, FileDropAction open)
+{
+    m_fileDropAccept = std::move(accept);
+    m_fileDropAction = std::move(open);
+}
+
+namespace {
+// The first local file a drag carries (a file manager's text/uri-list), or nothing.
+QString droppedFile(const QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
+} // namespace
+
+// A file from a file manager opens as a script; refused drops are not inserted as text either.
+bool EditorPane::handleFileDrag(QDragMoveEvent *event)
+{
+    if (!m_fileDropAction || event->source() || droppedFile(event).isEmpty())
+        return false;
+    Q_EMIT dragOverPane();
+    if (m_fileDropAccept && m_fileDropAccept())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return true;
+}
+
 void EditorPane::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!handleTreeDrag(event))
+    if (!handleTreeDrag(event) && !handleFileDrag(event))
         QsciScintilla::dragEnterEvent(event);
 }
 
 void EditorPane::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!handleTreeDrag(event))
+    if (!handleTreeDrag(event) && !handleFileDrag(event))
         QsciScintilla::dragMoveEvent(event);
 }
 
@@ -609,6 +671,19 @@ void EditorPane::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
         m_dropAction(event->source());
         return;
+    }
+    if (m_fileDropAction && !event->source()) {
+        const QString path = droppedFile(event);
+        if (!path.isEmpty()) {
+            if (!m_fileDropAccept || !m_fileDropAccept()) {
+                event->ignore();
+                return;
+            }
+            event->acceptProposedAction();
+            // The file manager waits for the drop to end: the discard question comes after.
+            QMetaObject::invokeMethod(this, [open = m_fileDropAction, path] { open(path); }, Qt::QueuedConnection);
+            return;
+        }
     }
     QsciScintilla::dropEvent(event);
 }

@@ -69,6 +69,11 @@ public:
     using DropAccept = std::function<bool(QObject *source)>;
     using DropAction = std::function<void(QObject *source)>;
     void setTreeDropHandlers(DropAccept accept, DropAction drop);
+    // Files dragged from a file manager: `accept` says whether file drops are taken at all, `open`
+    // gets the first local file dropped, once the drop is over (it may ask questions).
+    using FileDropAccept = std::function<bool()>;
+    using FileDropAction = std::function<void(const QString &path)>;
+    void setFileDropHandlers(FileDropAccept accept, FileDropAction open);
 
     // Keys the window's commands own: the pane does not claim them for its own key table.
     void setWindowKeys(QList<QKeySequence> keys) { m_windowKeys = std::move(keys); }
@@ -81,6 +86,18 @@ public:
     // Wrapping as QScintilla does it, keeping the laid-out lines of the visible page.
     void setWrapMode(WrapMode mode) override;
 
+    // Scintilla's completion list and call tip. An item is "text\timage", the image registered
+    // with registerImage(); choosing one inserts nothing but says what was chosen and where the
+    // typed part it replaces starts.
+    QByteArray caretLineUtf8() const; // the caret's line up to the caret
+    int caretLineIndex() const;       // 0-based
+    QByteArray utf8Text() const;
+    void showCompletionList(int typed, const QStringList &items);
+    QString currentCompletion() const;
+    void showCallTip(int position, const QString &text);
+    void cancelCallTip();
+    QString callTipText() const; // empty unless a tip is shown
+
     QString rememberedSearchText() const { return m_searchText; }
     void setRememberedSearchText(const QString &text) { m_searchText = text; }
 
@@ -91,6 +108,7 @@ Q_SIGNALS:
     void mouseDown();
     void dragOverPane();      // something is dragged over this pane
     void gutterClicked(int line); // 1-based
+    void completionChosen(const QString &text, int typedStart);
 
 protected:
     bool event(QEvent *event) override;
@@ -103,10 +121,14 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+private Q_SLOTS:
+    void listItemChosen(const char *text, int byte);
+
 private:
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
     bool isTreeDrag(const QDropEvent *event) const;
     bool handleTreeDrag(QDragMoveEvent *event);
+    bool handleFileDrag(QDragMoveEvent *event);
     void dropLineIndexes();
     void ensureLineIndex() const;
     int lineFromPos(int pos) const;
@@ -122,8 +144,18 @@ private:
     CharTest m_startsWord;
     DropAccept m_dropAccept;
     DropAction m_dropAction;
+    FileDropAccept m_fileDropAccept;
+    FileDropAction m_fileDropAction;
     QString m_searchText;
+    QString m_callTip;
     QList<QKeySequence> m_windowKeys;
     QColor m_selectionFore;
     QColor m_selectionBack;
+    // The last caret column worked out: a later one on the same line counts on from there.
+    struct ColumnMark {
+        long line = -1;
+        long byte = 0;
+        long units = 0; // UTF-16 code units from the line's start to `byte`
+    };
+    mutable ColumnMark m_column;
 };

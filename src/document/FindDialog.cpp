@@ -14,6 +14,9 @@
 #include "platform/DialogService.h"
 
 namespace {
+// Whoever searched with a regular expression once is likely to again, in either dialog.
+bool g_regexChecked = false;
+
 QPushButton *commandButton(const char *name, const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
@@ -50,9 +53,16 @@ FindDialog::FindDialog(EditorPane *pane, Mode mode, QWidget *parent)
     m_wholeWord->setObjectName(QStringLiteral("CHK_CaleWyrazy"));
     m_matchCase = new QCheckBox(QStringLiteral("&Uwzględniaj wielkość liter"), this);
     m_matchCase->setObjectName(QStringLiteral("CHK_WielkoscLiter"));
+    m_regex = new QCheckBox(QStringLiteral("Wyrażenie &regularne"), this);
+    m_regex->setObjectName(QStringLiteral("CHK_WyrazenieRegularne"));
+    m_regex->setToolTip(QStringLiteral("Składnia wyrażeń regularnych JavaScriptu; w polu zamiany $1, $& i $<nazwa> "
+                                       "wstawiają znalezione części, \\n koniec linii"));
+    m_regex->setChecked(g_regexChecked);
+    connect(m_regex, &QCheckBox::toggled, this, [](bool on) { g_regexChecked = on; });
     auto *checks = new QVBoxLayout;
     checks->addWidget(m_wholeWord);
     checks->addWidget(m_matchCase);
+    checks->addWidget(m_regex);
     auto *optionsRow = new QHBoxLayout;
     optionsRow->addLayout(checks);
     if (!replace) {
@@ -106,7 +116,18 @@ TextSearch::Options FindDialog::options() const
     o.matchCase = m_matchCase->isChecked();
     o.wholeWord = m_wholeWord->isChecked();
     o.backward = m_up && m_up->isChecked();
+    o.regex = m_regex->isChecked();
     return o;
+}
+
+std::optional<PatternSearch> FindDialog::search()
+{
+    PatternSearch search(m_find->text(), options());
+    if (search.isValid())
+        return search;
+    if (!m_find->text().isEmpty())
+        ShowNotice(DialogService::Icon::Warning, QStringLiteral("Uwaga!"), search.errorText());
+    return std::nullopt;
 }
 
 void FindDialog::updateButtons()
@@ -131,27 +152,33 @@ bool FindDialog::findNext()
     if (needle.isEmpty())
         return false;
     m_pane->setRememberedSearchText(needle);
-    const TextSearch::Options o = options();
+    const std::optional<PatternSearch> pattern = search();
+    if (!pattern)
+        return false;
+    const bool backward = options().backward;
     const int start = m_pane->selectionStartPos();
-    const int from = o.backward ? start : start + m_pane->selectionLengthPos();
-    const int pos = TextSearch::find(m_pane->text(), needle, from, o);
-    if (pos < 0) {
+    const int length = m_pane->selectionLengthPos();
+    const QString text = m_pane->text();
+    std::optional<PatternSearch::Match> found = pattern->find(text, backward ? start : start + length);
+    // An empty match where the caret already is would be found for ever: step past it.
+    if (found && found->length == 0 && length == 0 && found->pos == start) {
+        const int next = backward ? start - 1 : start + 1;
+        found = next < 0 || next > text.size() ? std::nullopt : pattern->find(text, next);
+    }
+    if (!found) {
         notFound();
         return false;
     }
-    m_pane->setSelectionRange(pos, pos + int(needle.size()));
+    m_pane->setSelectionRange(found->pos, found->pos + found->length);
     m_pane->ensureCursorVisible();
     return true;
 }
 
-bool FindDialog::selectionMatches() const
+std::optional<PatternSearch::Match> FindDialog::selectionMatch(const PatternSearch &search) const
 {
-    const QString needle = m_find->text();
-    if (!m_pane->hasSelectedText() || needle.isEmpty())
-        return false;
-    const int start = m_pane->selectionStartPos();
-    return m_pane->selectionLengthPos() == needle.size()
-           && TextSearch::find(m_pane->text(), needle, start, options()) == start;
+    if (!m_pane->hasSelectedText())
+        return std::nullopt;
+    return search.matchAt(m_pane->text(), m_pane->selectionStartPos(), m_pane->selectionLengthPos());
 }
 
 bool FindDialog::replaceOne()
@@ -159,8 +186,11 @@ bool FindDialog::replaceOne()
     if (m_find->text().isEmpty())
         return false;
     m_pane->setRememberedSearchText(m_find->text());
-    if (selectionMatches())
-        m_pane->replaceSelectionText(m_replace->text());
+    const std::optional<PatternSearch> pattern = search();
+    if (!pattern)
+        return false;
+    if (const std::optional<PatternSearch::Match> match = selectionMatch(*pattern))
+        m_pane->replaceSelectionText(pattern->replacementFor(m_pane->text(), *match, m_replace->text()));
     return findNext();
 }
 
@@ -170,7 +200,11 @@ int FindDialog::replaceAll()
     if (needle.isEmpty())
         return 0;
     m_pane->setRememberedSearchText(needle);
-    const QList<int> found = TextSearch::findAll(m_pane->text(), needle, options());
+    const std::optional<PatternSearch> pattern = search();
+    if (!pattern)
+        return 0;
+    const QString text = m_pane->text();
+    const QList<PatternSearch::Match> found = pattern->findAll(text);
     if (found.isEmpty()) {
         notFound();
         return 0;
@@ -178,9 +212,14 @@ int FindDialog::replaceAll()
     // From the end, so the positions still ahead stay valid; one undo step for all.
     m_pane->beginUndoAction();
     for (auto it = found.crbegin(); it != found.crend(); ++it) {
-        m_pane->setSelectionRange(*it, *it + int(needle.size()));
-        m_pane->replaceSelectionText(m_replace->text());
+        const QString replacement = pattern->replacementFor(text, *it, m_replace->text());
+        m_pane->setSelectionRange(it->pos, it->pos + it->length);
+        m_pane->replaceSelectionText(replacement);
     }
     m_pane->endUndoAction();
+    ShowNotice(DialogService::Icon::Information, QStringLiteral("Informacja"),
+               QStringLiteral("Zamieniono %1.")
+                   .arg(PolishCount(found.size(), QStringLiteral("wystąpienie"), QStringLiteral("wystąpienia"),
+                                    QStringLiteral("wystąpień"))));
     return int(found.size());
 }

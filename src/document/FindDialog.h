@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "document/TextSearch.h"
+#include "document/PatternSearch.h"
 
 class EditorPane;
 class QCheckBox;
@@ -20,7 +20,8 @@ public:
     enum class Mode { Find, Replace };
     FindDialog(EditorPane *pane, Mode mode, QWidget *parent = nullptr);
 
-    // Each returns whether it found (or replaced) anything; a miss is reported in a box.
+    // Each returns whether it found (or replaced) anything; a miss is reported in a box, and so
+    // is a regular expression that does not compile. Replace all says how many it replaced.
     bool findNext();
     bool replaceOne();
     int replaceAll();
@@ -28,7 +29,9 @@ public:
     TextSearch::Options options() const;
 
 private:
-    bool selectionMatches() const;
+    // The search the fields and boxes describe; nothing (after saying why) when it is not valid.
+    std::optional<PatternSearch> search();
+    std::optional<PatternSearch::Match> selectionMatch(const PatternSearch &search) const;
     void notFound();
     void updateButtons();
 
@@ -37,6 +40,7 @@ private:
     QLineEdit *m_replace = nullptr;
     QCheckBox *m_wholeWord;
     QCheckBox *m_matchCase;
+    QCheckBox *m_regex;
     QRadioButton *m_up = nullptr;
     QPushButton *m_findButton;
     QPushButton *m_replaceButton = nullptr;

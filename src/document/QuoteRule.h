@@ -17,6 +17,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void quoteEveryCaret();
+
     EditorPane *m_pane;
     std::function<void(EditorPane *)> m_typed;
 };

@@ -113,10 +113,11 @@ ScriptFragments ParseScriptFileText(const QString &fileText)
     return parse(JoinLinesCrLf(fileText));
 }
 
-bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error, QString *notice)
+bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error, QString *notice,
+                    TextCodec::Encoding *encoding)
 {
     QString text;
-    if (!ReadTextFile(path, text, error, notice))
+    if (!ReadTextFile(path, text, error, notice, encoding))
         return false;
     // ReadTextFile has already joined the lines; handing the text over avoids a copy.
     out = parse(std::move(text));

@@ -2,6 +2,7 @@
 
 #include "ScriptFragments.h"
 #include "platform/FileWriter.h"
+#include "platform/TextCodec.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -18,8 +19,8 @@ QString BuildScriptFileText(const QString &head, const QString &body);
 ScriptFragments ParseScriptFileText(const QString &fileText);
 
 // Reading gives back what writing was given: the CR LF the writer puts before the BODY marker line
-// is dropped. *notice as ReadTextFile gives it.
+// is dropped. *notice and *encoding as ReadTextFile gives them.
 bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error = nullptr,
-                    QString *notice = nullptr);
+                    QString *notice = nullptr, TextCodec::Encoding *encoding = nullptr);
 bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error = nullptr,
                      FileWriter::Links links = FileWriter::Links::Refuse);

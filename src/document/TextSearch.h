@@ -10,6 +10,7 @@ struct Options {
     bool matchCase = false;
     bool wholeWord = false; // no word character (of the panes' set) right before or after
     bool backward = false;
+    bool regex = false; // PatternSearch: the needle is a JavaScript regular expression
 };
 
 // Forward: the first match starting at or after `from`. Backward: the last match ending at or

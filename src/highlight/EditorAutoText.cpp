@@ -84,9 +84,10 @@ void EditorAutoText::autoCorrect()
 
 bool EditorAutoText::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_editor || m_editor->isReadOnly())
-        return false;
+    // The type first: an editor being destroyed still sends its focus events here.
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    if (watched != m_editor || m_editor->isReadOnly())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool templateKey = key->key() == Qt::Key_J

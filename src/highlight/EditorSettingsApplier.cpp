@@ -9,6 +9,7 @@
 namespace {
 constexpr int GutterMargin = 1;
 constexpr int StripMargin = 2;
+constexpr int FoldMargin = 3;
 }
 
 void applyEditorSettings(QsciScintilla *editor, HtmlLexer *lexer, const EditorSettings &s, bool wordWrap)
@@ -30,6 +31,8 @@ void applyEditorSettings(QsciScintilla *editor, HtmlLexer *lexer, const EditorSe
     editor->setMarginWidth(StripMargin, qBound(0, s.leftMarginWidth, 200));
     editor->setMarginBackgroundColor(StripMargin, s.flags[1] ? paper : toQColor(s.leftMarginColor));
     editor->setMarginSensitivity(StripMargin, false);
+    const QColor gutter = toQColor(s.flags[4] ? PlatformColor::ScrollBar : s.gutterColor);
+    editor->setFoldMarginColors(gutter, gutter);
 
     if (s.option(ShowRightMargin)) {
         editor->setEdgeMode(QsciScintilla::EdgeLine);
@@ -47,10 +50,15 @@ void applyEditorSettings(QsciScintilla *editor, HtmlLexer *lexer, const EditorSe
     editor->setTabWidth(qBound(1, s.defaultTabStop, 64));
     editor->setIndentationWidth(qBound(1, s.indentStep, 64));
     editor->setIndentationsUseTabs(s.option(UseTab));
-    editor->setAutoIndent(s.option(AutoIndent));
+    editor->setAutoIndent(false); // AutoIndent keeps the previous line's own white space
     editor->setTabIndents(s.option(TabColumn));
     editor->setBackspaceUnindents(s.option(SmartFill));
 
     editor->setWrapMode(wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     editor->setWrapVisualFlags(s.option(WrapGlyph) ? QsciScintilla::WrapFlagByText : QsciScintilla::WrapFlagNone);
+}
+
+void enableEditorFeatures(QsciScintilla *editor)
+{
+    editor->setFolding(QsciScintilla::BoxedTreeFoldStyle, FoldMargin);
 }

@@ -20,12 +20,13 @@ bool continuesCharacter(char byte)
 // end of a string of megabytes on one line every repaint (each caret blink) stepped through the
 // whole string and kept a core busy. Every other piece of a long run takes the style's twin, so
 // drawing starts at most one piece before what shows. Pieces end between characters.
+// Checked against how Scintilla 3.10.1 (QScintilla 2.13.3, cmake/QScintilla.cmake) finds where
+// to start drawing; look again when that copy changes.
 void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *styles)
 {
     constexpr int Piece = HtmlLexer::LongestRun;
     for (const StyleRun &run : runs) {
-        if (run.style >= HtmlLexer::TwinOffset)
-            continue;
+        const int twin = HtmlLexer::slotOf(run.style) + HtmlLexer::TwinOffset;
         const int end = run.start + run.length;
         for (int from = run.start + Piece; from < end; from += 2 * Piece) {
             int begin = from;
@@ -35,14 +36,15 @@ void splitLongRuns(const char *text, const std::vector<StyleRun> &runs, char *st
             while (stop < end && continuesCharacter(text[stop]))
                 ++stop;
             if (begin < stop)
-                std::memset(styles + begin, run.style + HtmlLexer::TwinOffset, size_t(stop - begin));
+                std::memset(styles + begin, twin, size_t(stop - begin));
         }
     }
 }
 
 // The line end is never drawn, but Scintilla keeps a line's layout only while the line end has
 // the style of the character before it: otherwise every restyle of the page (after each key)
-// laid the line out again, seconds on a line of megabytes.
+// laid the line out again, seconds on a line of megabytes. Checked against the layout check of
+// Scintilla 3.10.1 (QScintilla 2.13.3, cmake/QScintilla.cmake).
 void matchLineEnd(const char *text, std::vector<char> &styles)
 {
     size_t end = styles.size();
@@ -67,10 +69,9 @@ const char *HtmlLexer::language() const
 QString HtmlLexer::description(int style) const
 {
     // Scintilla only configures styles with a description.
-    if (style >= 2 * TwinOffset)
+    style = schemeStyleOf(style);
+    if (style < 0)
         return QString();
-    if (style >= TwinOffset)
-        style -= TwinOffset;
     static const EditorSettings defaults = EditorSettings::defaults();
     const QString name = defaults.styleName(style);
     if (!name.isEmpty())
@@ -127,7 +128,9 @@ void HtmlLexer::textModified(int position, int type, const char *, int, int line
 // Scintilla lays the changed line out to scroll to the caret before painting asks for its
 // styles, and lays it out again once they differ from what it had; on a line of megabytes each
 // layout takes seconds. A long line is styled at once instead, so the one layout made is the
-// one painted. Styling one line costs far less than laying it out.
+// one painted. Styling one line costs far less than laying it out. Styling inside the change
+// notification was checked against Scintilla 3.10.1 (QScintilla 2.13.3, cmake/QScintilla.cmake):
+// it takes styles while a change is being reported, guarding only against nested styling.
 void HtmlLexer::styleLongLineNow(int line)
 {
     const int from = int(send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line)));
@@ -172,11 +175,15 @@ void HtmlLexer::styleText(int start, int end)
         const char *text = reinterpret_cast<const char *>(
             send(QsciScintillaBase::SCI_GETRANGEPOINTER, ulong(lineStart), next - lineStart));
         m_runs.clear();
-        state = HtmlRecognizer::styleLine(QByteArrayView(text, text ? next - lineStart : 0), state, m_runs);
+        const int startDepth = HtmlRecognizer::foldDepth(state);
+        int lowestDepth = startDepth;
+        state = HtmlRecognizer::styleLine(QByteArrayView(text, text ? next - lineStart : 0), state, m_runs,
+                                          &lowestDepth);
+        setFoldLevel(line, startDepth, lowestDepth, HtmlRecognizer::foldDepth(state));
         // The runs of a line go to the editor in one call.
         m_lineStyles.resize(size_t(next - lineStart));
         for (const StyleRun &run : m_runs)
-            std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
+            std::memset(m_lineStyles.data() + run.start, slotOf(run.style), size_t(run.length));
         if (m_lineStyles.size() > size_t(LongestRun))
             splitLongRuns(text, m_runs, m_lineStyles.data());
         matchLineEnd(text, m_lineStyles);
@@ -205,6 +212,49 @@ void HtmlLexer::styleText(int start, int end)
     // Mark the whole request styled, including the lines skipped above.
     if (lineStart < end)
         startStyling(end);
+}
+
+// A line opening a block is a fold header at the depth before it; a line that closes one block
+// and opens another ("} else {") is a header at the depth between them.
+void HtmlLexer::setFoldLevel(int line, int startDepth, int lowestDepth, int endDepth)
+{
+    int level = startDepth;
+    bool header = endDepth > startDepth;
+    if (lowestDepth < startDepth && endDepth > lowestDepth) {
+        level = lowestDepth;
+        header = true;
+    }
+    const long value = (QsciScintillaBase::SC_FOLDLEVELBASE + level)
+                       | (header ? QsciScintillaBase::SC_FOLDLEVELHEADERFLAG : 0);
+    if (send(QsciScintillaBase::SCI_GETFOLDLEVEL, ulong(line)) != value)
+        send(QsciScintillaBase::SCI_SETFOLDLEVEL, ulong(line), value);
+}
+
+HtmlRecognizer::State HtmlLexer::stateAtLine(int line)
+{
+    if (!editor() || line <= 0)
+        return HtmlRecognizer::InitialState;
+    const int lineCount = int(send(QsciScintillaBase::SCI_GETLINECOUNT));
+    matchLineCount(lineCount);
+    line = qMin(line, lineCount - 1);
+    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
+    const long styled = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (styled < start)
+        send(QsciScintillaBase::SCI_COLOURISE, ulong(styled), start);
+    int known = line - 1;
+    while (known >= 0 && m_endStates[size_t(known)] == Unstyled)
+        --known;
+    HtmlRecognizer::State state = known >= 0 ? m_endStates[size_t(known)] : HtmlRecognizer::InitialState;
+    std::vector<StyleRun> runs;
+    for (int l = known + 1; l < line; ++l) {
+        const long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(l));
+        const long to = send(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(l + 1));
+        const char *text = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, ulong(from), to - from));
+        runs.clear();
+        state = HtmlRecognizer::styleLine(QByteArrayView(text, text ? to - from : 0), state, runs);
+    }
+    return state;
 }
 
 // A caret put into a long line before painting styled it (Ctrl+End, a jump) was scrolled to by
@@ -240,10 +290,11 @@ void HtmlLexer::applyStyles(const EditorSettings &settings, const QFont &font)
         if (editor())
             send(QsciScintillaBase::SCI_STYLESETHOTSPOT, ulong(number), a.link ? 1 : 0);
     };
-    for (const StyleAttributes &a : settings.styles)
-        apply(a, a.number);
-    // The twins last: a stored style numbered like a twin never shows, the twin does.
-    for (const StyleAttributes &a : settings.styles)
-        if (a.number < TwinOffset)
-            apply(a, a.number + TwinOffset);
+    // A stored style numbered like a twin is never drawn: the recognizer gives no such number.
+    for (const StyleAttributes &a : settings.styles) {
+        if (a.number < TwinOffset) {
+            apply(a, slotOf(a.number));
+            apply(a, slotOf(a.number) + TwinOffset);
+        }
+    }
 }

@@ -32,6 +32,29 @@ public:
     static constexpr int TwinOffset = 64;
     static constexpr int LongestRun = 4096;
 
+    // Scintilla keeps the style numbers 32 to 39 for itself (brace highlight, indent guides,
+    // call tips, fold text): the scheme's styles from 32 up are drawn in the slots from 128 up,
+    // their twins 64 above each. The stored settings keep the scheme's own numbers.
+    static constexpr int slotOf(int schemeStyle) { return schemeStyle < 32 ? schemeStyle : schemeStyle + 96; }
+    // The scheme's number for a slot or its twin; -1 for a slot no scheme style uses. Scintilla
+    // hands a style out as a signed byte.
+    static constexpr int schemeStyleOf(int slot)
+    {
+        slot &= 0xFF;
+        if (slot >= TwinOffset && (slot < 2 * TwinOffset || slot >= 3 * TwinOffset))
+            slot -= TwinOffset;
+        if (slot < 32)
+            return slot;
+        if (slot >= 128 && slot < 160)
+            return slot - 96;
+        return -1;
+    }
+    int styleBitsNeeded() const override { return 8; }
+
+    // The recognizer's state at the start of a line (0-based), styling what comes before it when
+    // it was not yet.
+    HtmlRecognizer::State stateAtLine(int line);
+
     // Lines styled since the counter was last reset.
     int linesStyled() const { return m_linesStyled; }
     void resetLinesStyled() { m_linesStyled = 0; }
@@ -47,6 +70,7 @@ private:
     void matchLineCount(int lines);
     void styleLongLineNow(int line);
     void scrollCaretIfOn(int line);
+    void setFoldLevel(int line, int startDepth, int lowestDepth, int endDepth);
 
     std::vector<HtmlRecognizer::State> m_endStates; // state at the end of each line
     std::vector<StyleRun> m_runs;

@@ -19,6 +19,11 @@ constexpr quint32 QuoteSingle = 1u << 6;
 constexpr quint32 OpeningScript = 1u << 7; // the tag is "<script": its ">" enters the script body
 constexpr quint32 LangVb = 1u << 8;        // that script is VBScript
 constexpr quint32 LangAttr = 1u << 9;      // the attribute being read chooses the language
+constexpr quint32 CountedTag = 1u << 10;   // the open tag read opened a fold ("/>" closes it again)
+// The number of open folds rides along in the state, so that a line's fold level is known from
+// the state before it, and a change of depth restyles what follows as a change of context does.
+constexpr int DepthShift = 16;
+constexpr quint32 DepthMask = 0xFFFu << DepthShift;
 
 inline bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,13 +32,33 @@ inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == 
 inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 inline bool isOperator(char c) { return c && std::strchr(",=+-*/%<>&^|?:!~()[].", c) != nullptr; }
 
+// Elements without a closing tag, or whose closing tag is usually left out, open no fold: an
+// unclosed <P> would otherwise push everything after it one level deeper.
+bool foldsAsElement(QByteArrayView name)
+{
+    static constexpr const char *open[] = {"area", "base", "basefont", "br", "col", "colgroup", "dd", "dt",
+                                           "embed", "frame", "hr", "img", "input", "isindex", "keygen", "li",
+                                           "link", "meta", "nextid", "option", "optgroup", "p", "param",
+                                           "sound", "source", "tbody", "td", "tfoot", "th", "thead", "tr",
+                                           "track", "wbr"};
+    if (name.isEmpty() || name.size() > 8)
+        return !name.isEmpty();
+    char lowered[9] = {};
+    for (qsizetype k = 0; k < name.size(); ++k)
+        lowered[k] = lower(name[k]);
+    for (const char *word : open)
+        if (std::strcmp(word, lowered) == 0)
+            return false;
+    return true;
+}
+
 class LineStyler
 {
 public:
     LineStyler(QByteArrayView line, HtmlRecognizer::State state, std::vector<StyleRun> &runs,
                std::vector<HtmlRecognizer::Region> *regions = nullptr)
         : s(line.data()), n(int(line.size())), runs(runs), firstRun(runs.size()), state(state),
-          kw(SchemeKeywords::instance()), regions(regions)
+          kw(SchemeKeywords::instance()), regions(regions), lowest(depth())
     {
         if (regions)
             regions->assign(size_t(n), HtmlRecognizer::Region::Text);
@@ -56,8 +81,12 @@ public:
             }
         }
         emitRun(end, n, Default);
+        if (vbBlockIf && vbLastThen)
+            deeper();
         return state;
     }
+
+    int lowestDepth() const { return lowest; }
 
 private:
     const char *s;
@@ -69,6 +98,13 @@ private:
     const SchemeKeywords &kw;
     std::vector<HtmlRecognizer::Region> *regions;
     bool inValue = false; // the runs being emitted belong to an attribute value
+    int lowest;           // the lowest fold depth on this line
+    // VBScript blocks are told by the words that open a statement.
+    enum class VbPrevious : quint8 { Other, End, Exit, Scope };
+    int vbTokens = 0;
+    VbPrevious vbPrevious = VbPrevious::Other;
+    bool vbBlockIf = false;  // the line is an If or ElseIf statement...
+    bool vbLastThen = false; // ...whose last word is Then: a block follows
 
     // Sets inValue for the lifetime of one value's emission.
     struct ValueScope {
@@ -100,7 +136,19 @@ private:
     }
 
     QByteArrayView view(int from, int to) const { return QByteArrayView(s + from, to - from); }
-    void setContext(quint32 context) { state = context; }
+    void setContext(quint32 context) { state = context | (state & DepthMask); }
+
+    int depth() const { return int((state & DepthMask) >> DepthShift); }
+    void setDepth(int d)
+    {
+        state = (state & ~DepthMask) | (quint32(qBound(0, d, HtmlRecognizer::MaxFoldDepth)) << DepthShift);
+    }
+    void deeper() { setDepth(depth() + 1); }
+    void shallower()
+    {
+        setDepth(depth() - 1);
+        lowest = qMin(lowest, depth());
+    }
 
     void emitRun(int from, int to, quint8 style)
     {
@@ -204,6 +252,7 @@ private:
         if (c == '<') {
             if (startsWith(i, "<!--")) {
                 setContext(HtmlComment);
+                deeper();
                 emitRun(i, i + 4, Comment);
                 return i + 4;
             }
@@ -238,6 +287,7 @@ private:
         }
         emitRun(i, close + 3, Comment);
         setContext(Text);
+        shallower();
         return close + 3;
     }
 
@@ -264,8 +314,15 @@ private:
             ++j;
         const QByteArrayView name = view(i + marker, j);
         const bool script = name.size() == 6 && startsWithNoCase(i + marker, "script");
+        const bool folds = s[i + 1] != '!' && foldsAsElement(name);
+        if (folds && closing)
+            shallower();
+        else if (folds)
+            deeper();
+        // In the tag before its name: a name the scheme does not know (<LAYER>) is still markup
+        // to readers of the regions, only its colour differs.
+        setContext(InTag | (script && !closing ? OpeningScript : 0) | (folds && !closing ? CountedTag : 0));
         emitRun(i + marker, j, (script || kw.tags.contains(name)) ? Tag : Default);
-        setContext(InTag | (script && !closing ? OpeningScript : 0));
         return j;
     }
 
@@ -368,6 +425,10 @@ private:
         }
         if (c == '"' || c == '\'')
             return quotedValue(i);
+        if (c == '/' && i + 1 < end && s[i + 1] == '>' && (state & CountedTag)) {
+            shallower(); // <DIV/> closes itself
+            state &= ~CountedTag;
+        }
         if (state & AwaitValue) {
             const ValueScope valueScope(inValue);
             int j = i;
@@ -402,6 +463,7 @@ private:
     {
         emitRun(i, i + 8, Tag);
         setContext(InTag);
+        shallower();
         return i + 8;
     }
 
@@ -422,6 +484,7 @@ private:
         if (startsWith(i, "/*")) {
             emitRun(i, i + 2, JsComment);
             setContext(JsBlockComment);
+            deeper();
             return i + 2;
         }
         if (c == '"' || c == '\'') {
@@ -459,6 +522,10 @@ private:
                                                      : JsIdentifier);
             return j;
         }
+        if (c == '{')
+            deeper();
+        else if (c == '}')
+            shallower();
         emitRun(i, i + 1, isOperator(c) ? JsSymbol : Default);
         return i + 1;
     }
@@ -470,12 +537,15 @@ private:
             if (s[j] == '*' && s[j + 1] == '/') {
                 emitRun(i, j + 2, JsComment);
                 setContext(Js);
+                shallower();
                 return j + 2;
             }
         }
         emitRun(i, limit, JsComment);
-        if (limit < end)
+        if (limit < end) {
             setContext(Js);
+            shallower();
+        }
         return limit;
     }
 
@@ -486,6 +556,8 @@ private:
             return closeScript(i);
         if (c == '\'' || startsWith(i, "<!--") || (startsWith(i, "-->") && onlySpaceBefore(i)))
             return lineComment(i, VbComment);
+        if (!isSpace(c) && !isAlpha(c) && c != '_')
+            vbToken();
         if (c == '"') {
             int j = i + 1;
             while (j < end) {
@@ -517,6 +589,7 @@ private:
                 ++j;
             if (j - i == 3 && startsWithNoCase(i, "rem"))
                 return lineComment(i, VbComment);
+            vbWord(i, j);
             const QByteArrayView word = view(i, j);
             emitRun(i, j, kw.vbKeywords.contains(word) ? VbKeyword
                        : kw.vbFunctions.contains(word) ? VbFunction
@@ -527,15 +600,98 @@ private:
         emitRun(i, i + 1, (c != '.' && isOperator(c)) ? VbSymbol : Default);
         return i + 1;
     }
+
+    void vbToken()
+    {
+        ++vbTokens;
+        vbPrevious = VbPrevious::Other;
+        vbLastThen = false;
+    }
+
+    void vbWord(int i, int j)
+    {
+        const auto is = [&](const char *word) { return j - i == int(std::strlen(word)) && startsWithNoCase(i, word); };
+        const bool first = vbTokens == 0;
+        const VbPrevious previous = vbPrevious;
+        vbToken();
+        if (previous == VbPrevious::End) {
+            if (is("if") || is("sub") || is("function") || is("property") || is("select") || is("with")
+                || is("class"))
+                shallower();
+            return;
+        }
+        if (previous == VbPrevious::Exit)
+            return; // Exit Sub, Exit For: no block ends here
+        if (is("then")) {
+            vbLastThen = true;
+            return;
+        }
+        if (first) {
+            if (is("end")) {
+                vbPrevious = VbPrevious::End;
+            } else if (is("exit")) {
+                vbPrevious = VbPrevious::Exit;
+            } else if (is("private") || is("public")) {
+                vbPrevious = VbPrevious::Scope;
+            } else if (is("if")) {
+                vbBlockIf = true;
+            } else if (is("elseif")) {
+                shallower();
+                vbBlockIf = true;
+            } else if (is("else")) {
+                shallower();
+                deeper();
+            } else if (is("do") || is("for") || is("while") || is("select") || is("with") || is("class")) {
+                deeper();
+            } else if (is("loop") || is("next") || is("wend")) {
+                shallower();
+            }
+        }
+        if ((first || previous == VbPrevious::Scope) && (is("sub") || is("function") || is("property")))
+            deeper();
+    }
 };
 
 } // namespace
 
 namespace HtmlRecognizer {
 
-State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs)
+State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs, int *lowestDepth)
 {
-    return LineStyler(line, state, runs).run();
+    LineStyler styler(line, state, runs);
+    const State next = styler.run();
+    if (lowestDepth)
+        *lowestDepth = styler.lowestDepth();
+    return next;
+}
+
+int foldDepth(State state)
+{
+    return int((state & DepthMask) >> DepthShift);
+}
+
+Language languageOfLine(QByteArrayView line, State state)
+{
+    std::vector<StyleRun> runs;
+    std::vector<Region> regions;
+    LineStyler(line, state, runs, &regions).run();
+    const auto first = std::find_if(line.begin(), line.end(), [](char c) { return !isSpace(c); });
+    const Region region = first == line.end() ? Region::Text : regions[size_t(first - line.begin())];
+    const quint32 context = state & ContextMask;
+    switch (region) {
+    case Region::Script: return Language::JavaScript;
+    case Region::VbScript: return Language::VbScript;
+    case Region::ScriptComment:
+    case Region::ScriptString: return context == Vb ? Language::VbScript : Language::JavaScript;
+    case Region::Text:
+        // A blank line takes the language it stands in.
+        if (first == line.end() && (context == Js || context == JsBlockComment))
+            return Language::JavaScript;
+        if (first == line.end() && context == Vb)
+            return Language::VbScript;
+        return Language::Markup;
+    default: return Language::Markup;
+    }
 }
 
 State regionsOfLine(QByteArrayView line, State state, std::vector<Region> &regions)

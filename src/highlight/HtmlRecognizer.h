@@ -22,7 +22,19 @@ using State = quint32;
 constexpr State InitialState = 0;
 
 // Appends the runs of `line` (offsets relative to the line, neighbours of one style merged).
-State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs);
+// `lowestDepth`, when given, receives the lowest fold depth reached within the line.
+State styleLine(QByteArrayView line, State state, std::vector<StyleRun> &runs, int *lowestDepth = nullptr);
+
+// How many foldable blocks are open at a state: HTML elements that are closed by a tag of
+// their own (not <P>, <LI> or <BR>), script blocks, HTML comments, JavaScript braces and block
+// comments, and VBScript blocks (Sub, Function, If ... Then, loops, Select, With, Class).
+int foldDepth(State state);
+constexpr int MaxFoldDepth = 3000;
+
+// Which language a line's first character that is not white space belongs to, for commands
+// that work on lines by language (commenting).
+enum class Language : quint8 { Markup, JavaScript, VbScript };
+Language languageOfLine(QByteArrayView line, State state);
 
 // What each byte of a line is, for readers of the text rather than its colours: plain text,
 // markup (tags and attribute names), attribute values, HTML comments, script code, and the

@@ -1,5 +1,6 @@
 #include "highlight/JScriptParser.h"
 
+#include "highlight/AutoIndent.h"
 #include "highlight/CompiledScheme.h"
 #include "highlight/EditorAutoText.h"
 #include "highlight/EditorKeys.h"
@@ -7,7 +8,9 @@
 #include "highlight/HighlightingStore.h"
 #include "highlight/HighlightingValues.h"
 #include "highlight/HtmlLexer.h"
+#include "highlight/MultipleCarets.h"
 #include "highlight/OptionsDialog.h"
+#include "highlight/PairHighlight.h"
 #include "highlight/PlatformColors.h"
 #include "highlight/SettingsStream.h"
 #include "highlight/WordSelection.h"
@@ -36,6 +39,7 @@ JScriptParser::~JScriptParser()
         delete a.keys;
         delete a.autoText;
         delete a.words;
+        delete a.autoIndent;
         delete a.lexer;
     }
 }
@@ -45,11 +49,16 @@ void JScriptParser::attach(QsciScintilla *editor)
     if (!editor || lexerFor(editor))
         return;
     auto *lexer = new HtmlLexer(editor);
+    // Filters run newest first: Return reaches auto-correct before it starts the new line.
+    auto *autoIndent = new AutoIndent(editor, editor);
     auto *keys = new EditorKeySequences(editor, editor);
     auto *autoText = new EditorAutoText(editor, editor);
     auto *words = new WordSelection(editor, editor);
     editor->setLexer(lexer);
-    m_attached.append({editor, lexer, keys, autoText, words});
+    enableEditorFeatures(editor);
+    new PairHighlight(editor, lexer);
+    new MultipleCarets(editor, lexer);
+    m_attached.append({editor, lexer, keys, autoText, words, autoIndent});
     connect(editor, &QObject::destroyed, this, [this, editor] {
         m_attached.removeIf([editor](const Attached &a) { return a.editor.isNull() || a.editor == editor; });
     });
@@ -69,6 +78,7 @@ void JScriptParser::detach(QsciScintilla *editor)
         delete a.keys;
         delete a.autoText;
         delete a.words;
+        delete a.autoIndent;
         delete a.lexer;
         return;
     }
@@ -92,6 +102,7 @@ void JScriptParser::apply(const Attached &a) const
     a.keys->setBlockCaret(m_settings.option(EditorOption::BlockCursor));
     a.autoText->setEntries(m_settings);
     a.words->setEnabled(m_settings.option(EditorOption::WordSelect));
+    a.autoIndent->setEnabled(m_settings.option(EditorOption::AutoIndent));
 }
 
 void JScriptParser::applyAll()

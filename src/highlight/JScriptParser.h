@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRgb>
 
+class AutoIndent;
 class EditorAutoText;
 class EditorKeySequences;
 class HighlightingStore;
@@ -62,6 +63,7 @@ private:
         EditorKeySequences *keys;
         EditorAutoText *autoText;
         WordSelection *words;
+        AutoIndent *autoIndent;
     };
     void apply(const Attached &a) const;
     void applyAll();

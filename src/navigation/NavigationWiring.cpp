@@ -5,6 +5,7 @@
 #include "navigation/ElementsPage.h"
 #include "navigation/NavigatorPage.h"
 #include "navigation/PlaceholderText.h"
+#include "navigation/ReferenceCompletion.h"
 #include "wizards/InsertWrapped.h"
 #include "wizards/PaneTextTarget.h"
 #include "workbench/LibraryPages.h"
@@ -52,4 +53,14 @@ void InstallNavigation(Workbench &window, LibraryPages &pages)
         pane->setFocus();
     });
     pages.setNavigatorPage(navigator);
+
+    auto *completion = new ReferenceCompletion(&window.panes());
+    if (window.panes().hasPanes()) {
+        completion->attach(window.panes().head());
+        completion->attach(window.panes().body());
+    }
+    QObject::connect(&window.panes(), &PaneRules::panesSet, completion, [completion](EditorPane *head, EditorPane *body) {
+        completion->attach(head);
+        completion->attach(body);
+    });
 }

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,9 +87,23 @@ QString privateTempFolder(QString *error)
         if (QDir(runtime).exists())
             return ensurePrivateFolder(QDir::cleanPath(runtime) + QStringLiteral("/notarion"), error);
     }
-    return ensurePrivateFolder(QDir::cleanPath(QDir::tempPath())
-                                   + QStringLiteral("/notarion-%1").arg(::geteuid()),
-                               error);
+    const QString shared = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/notarion-%1").arg(::geteuid());
+    QString refusal;
+    const QString folder = ensurePrivateFolder(shared, &refusal);
+    if (!folder.isEmpty())
+        return folder;
+    // Anyone can make that name in the shared folder first, as a folder of their own, a link or a
+    // file: the run goes on in a fresh folder only this user can enter, made under a name nobody
+    // could guess, and keeps it for the rest of the run.
+    static QHash<QString, QString> fallbacks;
+    QString &fallback = fallbacks[shared];
+    if (!fallback.isEmpty() && !ensurePrivateFolder(fallback.chopped(1), nullptr).isEmpty())
+        return fallback;
+    QByteArray pattern = QFile::encodeName(shared + QStringLiteral("-XXXXXX"));
+    if (::mkdtemp(pattern.data()))
+        return fallback = QFile::decodeName(pattern) + u'/';
+    fallback.clear();
+    return refuse(error, refusal);
 }
 
 } // namespace AppFolders

@@ -15,8 +15,10 @@ QString handOffFolder();       // dataFolder() + "temp/" (not created here)
 
 // $XDG_RUNTIME_DIR/notarion/ when that variable names a folder that exists or can be made,
 // else QDir::tempPath()/notarion-<uid>/;
-// created with mode 0700, ends with '/'. Returns empty and sets *error (Polish) when the folder
-// cannot be created, is a symbolic link, is not a folder or belongs to another user.
+// created with mode 0700, ends with '/'. When that name is taken by a symbolic link, a file or
+// another user's folder, a fresh private folder QDir::tempPath()/notarion-<uid>-XXXXXX/ is
+// made instead and kept for the run. Returns empty and sets *error (Polish) when no private
+// folder can be had.
 QString privateTempFolder(QString *error = nullptr);
 
 } // namespace AppFolders

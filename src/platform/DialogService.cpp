@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +80,15 @@ public:
 
     std::optional<QString> saveFile(const FileRequest &request) override
     {
+        FileRequest plain = request;
+        plain.optionChoices.clear();
+        if (std::optional<SaveAnswer> answer = saveFileWithOption(plain))
+            return answer->path;
+        return std::nullopt;
+    }
+
+    std::optional<SaveAnswer> saveFileWithOption(const FileRequest &request) override
+    {
         const BusyCursor::Pause pause;
         QFileDialog dialog(g_parent, request.title, request.folder, QtFileFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -86,9 +98,25 @@ public:
         dialog.setDefaultSuffix(QString());
         if (!request.proposedName.isEmpty())
             dialog.selectFile(request.proposedName);
+        QComboBox *choice = nullptr;
+        if (!request.optionChoices.isEmpty()) {
+            // Qt's own dialog, whose grid takes one more row under the file type.
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+            if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+                choice = new QComboBox(&dialog);
+                choice->setObjectName(QStringLiteral("CMB_Kodowanie"));
+                choice->addItems(request.optionChoices);
+                choice->setCurrentIndex(request.optionChoice);
+                auto *label = new QLabel(request.optionLabel, &dialog);
+                label->setBuddy(choice);
+                const int row = grid->rowCount();
+                grid->addWidget(label, row, 0);
+                grid->addWidget(choice, row, 1);
+            }
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return SaveAnswer{dialog.selectedFiles().constFirst(), choice ? choice->currentIndex() : request.optionChoice};
     }
 
     std::optional<QColor> chooseColor(const QColor &initial) override

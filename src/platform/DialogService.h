@@ -20,6 +20,16 @@ public:
         QString filter;        // Windows-style "Opis|*.js|Inne|*.htm;*.html"
         QString folder;        // starting folder, empty for the current one
         QString proposedName;  // save dialogs only
+        // Save dialogs may offer one more choice beside the name (the encoding of Save As):
+        // its label, its entries and the one chosen at first.
+        QString optionLabel;
+        QStringList optionChoices;
+        int optionChoice = 0;
+    };
+
+    struct SaveAnswer {
+        QString path;
+        int optionChoice = 0; // index into FileRequest::optionChoices
     };
 
     virtual ~DialogService() = default;
@@ -32,6 +42,13 @@ public:
     // Return the chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest &request) = 0;
+    // A save dialog with the request's extra choice; by default the choice stays as proposed.
+    virtual std::optional<SaveAnswer> saveFileWithOption(const FileRequest &request)
+    {
+        if (std::optional<QString> path = saveFile(request))
+            return SaveAnswer{*path, request.optionChoice};
+        return std::nullopt;
+    }
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
 
     // The service in force; the real modal one unless a test installed another.

@@ -1,5 +1,6 @@
 #include "FileWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,10 @@ QString openFailure(const QString &path)
         return QStringLiteral("Nie można zapisać pliku \"%1\": to jest folder.").arg(shown(path));
     if (!folder.isDir())
         return QStringLiteral("Nie można zapisać pliku \"%1\": folder \"%2\" nie istnieje.")
+            .arg(shown(path), shown(folder.filePath()));
+    if (!folder.isWritable() && info.isFile() && info.isWritable())
+        return QStringLiteral("Nie można zapisać pliku \"%1\" w zwykły sposób: folder \"%2\" nie pozwala "
+                              "tworzyć w nim plików.")
             .arg(shown(path), shown(folder.filePath()));
     if (!folder.isWritable() || (info.exists() && !info.isWritable()))
         return QStringLiteral("Nie można zapisać pliku \"%1\": brak uprawnień do zapisu.").arg(shown(path));
@@ -110,7 +115,66 @@ bool flushAndSync(QSaveFile &file, Sync sync)
     return true;
 }
 
+// Replaces the content of an open file with bytes, every step checked, and reads it back.
+bool overwrite(const QString &path, const QByteArray &bytes)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        if (file.write(bytes) != bytes.size() || !file.resize(bytes.size()) || !file.flush())
+            return false;
+        const int fd = file.handle();
+        while (fd >= 0 && ::fsync(fd) != 0)
+            if (errno != EINTR && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+                return false;
+    }
+    QFile back(path);
+    return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
+}
+
 } // namespace
+
+bool onlyInPlace(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
+}
+
+bool writeInPlace(const QString &path, const QByteArray &bytes, const QString &backupFolder, QString *error)
+{
+    QFile old(path);
+    if (!old.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("Nie można odczytać pliku \"%1\".").arg(shown(path)));
+        return false;
+    }
+    const QByteArray oldBytes = old.readAll();
+    old.close();
+    QDir().mkpath(backupFolder);
+    const QString backup = QDir(backupFolder).filePath(
+        QFileInfo(path).fileName() + QDateTime::currentDateTime().toString(QStringLiteral(".yyyyMMdd-HHmmss")) +
+        QStringLiteral(".bak"));
+    QString backupError;
+    if (!writeBytes(backup, oldBytes, Links::Refuse, &backupError)) {
+        setError(error, QStringLiteral("Nie zapisano pliku \"%1\": nie można zachować kopii jego poprzedniej "
+                                       "zawartości.\r\n%2")
+                            .arg(shown(path), backupError));
+        return false;
+    }
+    if (overwrite(path, bytes)) {
+        QFile::remove(backup);
+        return true;
+    }
+    if (overwrite(path, oldBytes)) {
+        QFile::remove(backup);
+        setError(error, writeFailure(path));
+    } else {
+        setError(error, QStringLiteral("Nie można zapisać pliku \"%1\" (brak miejsca na dysku lub przekroczony "
+                                       "limit rozmiaru?). Jego poprzednia zawartość jest w pliku \"%2\".")
+                            .arg(shown(path), shown(backup)));
+    }
+    return false;
+}
 
 bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links, QString *error,
                Sync sync)

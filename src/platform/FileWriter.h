@@ -37,4 +37,16 @@ bool writeBytes(const QString &path, const QByteArray &bytes, Links links, QStri
 bool writeWith(const QString &path, const std::function<bool(QIODevice &)> &fill, Links links,
                QString *error = nullptr, Sync sync = Sync::Durable);
 
+// True when the file can only be written in place: it exists and may be written, but its folder
+// does not let a new file be made beside it, which the atomic write needs.
+bool onlyInPlace(const QString &path);
+
+// Overwrites an existing file's content in place, for a folder that allows nothing else. Not
+// atomic, so checked step by step: the old bytes are first kept in backupFolder, the new ones
+// written, synced and read back; on any failure the old bytes are put back. The kept copy goes
+// once the new content is verified, and stays (named in *error) when even the old bytes could
+// not be put back.
+bool writeInPlace(const QString &path, const QByteArray &bytes, const QString &backupFolder,
+                  QString *error = nullptr);
+
 } // namespace FileWriter

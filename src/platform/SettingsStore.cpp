@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "FileWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 namespace {
 
 const QString AppPathsGroup = QStringLiteral("AppPaths");
+const QString StagingPrefix = QStringLiteral(".notarion-settings-");
 
 QString fullKey(const QString &key)
 {
@@ -232,7 +234,7 @@ bool SettingsStore::sync()
     m_settings->sync(); // only reads what another copy may have written meanwhile
 
     // QSettings lays the file out in a staging folder beside it, the checked writer puts it in place.
-    const QTemporaryDir staging(folder + QStringLiteral("/.notarion-settings-XXXXXX"));
+    const QTemporaryDir staging(folder + u'/' + StagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
         return false;
     const QString stagedPath = staging.filePath(QStringLiteral("settings.ini"));
@@ -260,6 +262,25 @@ bool SettingsStore::sync()
     m_pending.clear();
     m_settings->sync();
     return true;
+}
+
+int SettingsStore::removeLeftStaging()
+{
+    const QFileInfo file(m_settings->fileName());
+    QLockFile lock(file.filePath() + QStringLiteral(".lock"));
+    if (!lock.tryLock(0))
+        return 0; // a copy is writing the file now: its staging folder is in use
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    int removed = 0;
+    const QDir folder(file.absolutePath());
+    for (const QFileInfo &entry : folder.entryInfoList({StagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        // Never through a link planted there: only a real folder of this user's is removed.
+        if (entry.isSymLink() || !entry.isDir() || entry.lastModified().toUTC() > before)
+            continue;
+        if (QDir(entry.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }
 
 QString SettingsStore::fileName() const

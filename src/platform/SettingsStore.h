@@ -49,6 +49,10 @@ public:
     bool sync();
     QString fileName() const;
 
+    // Removes the staging folders a copy of the program killed in the middle of sync() left
+    // beside the file; returns how many went. Folders younger than a minute may still be in use.
+    int removeLeftStaging();
+
 private:
     QVariant stored(const QString &fullKey) const; // a pending change first, else the file
 

@@ -121,30 +121,85 @@ bool isValidUtf8(const char *data, qsizetype size)
     return true;
 }
 
-QString decode(const QByteArray &bytes, bool *cutAtNul)
+QString encodingName(Encoding encoding)
+{
+    return encoding == Encoding::Windows1250 ? QStringLiteral("Windows-1250") : QStringLiteral("UTF-8");
+}
+
+QString decode(const QByteArray &bytes, bool *cutAtNul, Encoding *encoding)
 {
     const qsizetype nul = bytes.indexOf('\0');
     if (cutAtNul)
         *cutAtNul = nul >= 0;
+    Encoding read = Encoding::Windows1250;
+    if (!encoding)
+        encoding = &read;
     const QByteArray content = nul < 0 ? bytes : bytes.left(nul);
-    if (content.startsWith(Utf8Bom))
+    if (content.startsWith(Utf8Bom)) {
+        *encoding = Encoding::Utf8Bom;
         return fromUtf8(content.constData() + Utf8Bom.size(), content.size() - Utf8Bom.size());
-    if (readsAsUtf8(content))
+    }
+    if (readsAsUtf8(content)) {
+        *encoding = Encoding::Utf8;
         return fromUtf8(content.constData(), content.size());
+    }
+    *encoding = Encoding::Windows1250;
     QStringDecoder decoder(Cp1250Name, QStringConverter::Flag::Stateless);
     Q_ASSERT(decoder.isValid());
     return decoder.decode(content);
 }
 
-QByteArray encode(const QString &text)
+QByteArray encode(const QString &text, Encoding *used)
 {
-    bool unrepresentable = false;
-    const QByteArray cp1250 = toCp1250(text, &unrepresentable);
-    // Windows-1250 bytes that happen to form UTF-8 would read back as other letters.
-    if (!unrepresentable && !readsAsUtf8(cp1250) && !cp1250.startsWith(Utf8Bom))
-        return cp1250;
+    if (std::optional<QByteArray> cp1250 = encodeAs(text, Encoding::Windows1250)) {
+        if (used)
+            *used = Encoding::Windows1250;
+        return *std::move(cp1250);
+    }
+    if (used)
+        *used = Encoding::Utf8Bom;
     // The mark makes the file read back as UTF-8 whatever its bytes, and keeps a leading U+FEFF.
     return Utf8Bom + text.toUtf8();
+}
+
+std::optional<QByteArray> encodeAs(const QString &text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Windows1250: {
+        bool unrepresentable = false;
+        QByteArray cp1250 = toCp1250(text, &unrepresentable);
+        // Windows-1250 bytes that happen to form UTF-8 would read back as other letters.
+        if (unrepresentable || readsAsUtf8(cp1250) || cp1250.startsWith(Utf8Bom))
+            return std::nullopt;
+        return cp1250;
+    }
+    case Encoding::Utf8: {
+        QByteArray utf8 = text.toUtf8();
+        if (utf8.startsWith(Utf8Bom) || (hasNonAscii(utf8.constData(), utf8.size()) && !readsAsUtf8(utf8)))
+            return std::nullopt;
+        return utf8;
+    }
+    case Encoding::Utf8Bom:
+        return Utf8Bom + text.toUtf8();
+    }
+    return std::nullopt;
+}
+
+qsizetype firstOutsideWindows1250(const QString &text)
+{
+    if (fitsWindows1250(text))
+        return -1;
+    // The shortest prefix that does not fit ends with the character: a few whole-text passes
+    // instead of one converter per character.
+    qsizetype fits = 0, fails = text.size();
+    while (fails - fits > 1) {
+        const qsizetype mid = fits + (fails - fits) / 2;
+        if (fitsWindows1250(text.left(mid)))
+            fits = mid;
+        else
+            fails = mid;
+    }
+    return fails - 1;
 }
 
 bool fitsWindows1250(const QString &text)

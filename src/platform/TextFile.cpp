@@ -115,7 +115,8 @@ QString NulNotice(const QString &path)
         .arg(shown(path));
 }
 
-bool ReadTextFile(const QString &path, QString &text, QString *error, QString *notice)
+bool ReadTextFile(const QString &path, QString &text, QString *error, QString *notice,
+                  TextCodec::Encoding *encoding)
 {
     // Only regular files: a FIFO or a device would block or never end.
     QFile file(path);
@@ -129,7 +130,7 @@ bool ReadTextFile(const QString &path, QString &text, QString *error, QString *n
         return false;
     }
     bool cut = false;
-    text = JoinLinesCrLf(TextCodec::decode(bytes, &cut));
+    text = JoinLinesCrLf(TextCodec::decode(bytes, &cut, encoding));
     if (notice)
         *notice = cut ? NulNotice(path) : QString();
     return true;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "FileWriter.h"
+#include "TextCodec.h"
 
 // The file's lines (ended by CR LF, lone LF or lone CR) joined with CR LF after every line,
 // the last included.
@@ -11,8 +12,9 @@ QString JoinLinesCrLf(const QString &raw);
 // Reads the whole file by the rules of TextCodec::decode and JoinLinesCrLf. Returns false and
 // sets *error to a clear Polish message naming the file when it cannot be read. When the file
 // was read but not whole (a NUL ended the text), *notice names the file and says so; else it is
-// emptied.
-bool ReadTextFile(const QString &path, QString &text, QString *error = nullptr, QString *notice = nullptr);
+// emptied. *encoding says how the bytes were read.
+bool ReadTextFile(const QString &path, QString &text, QString *error = nullptr, QString *notice = nullptr,
+                  TextCodec::Encoding *encoding = nullptr);
 
 // The message of a text cut at a NUL character.
 QString NulNotice(const QString &path);

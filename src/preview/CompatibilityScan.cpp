@@ -13,10 +13,16 @@ using HtmlRecognizer::Region;
 
 bool looksAt(Rule::Where where, Region region)
 {
-    if (region == Region::Value)
-        return true; // event handlers are code, and tags carry their attributes' values
-    return where == Rule::Where::Script ? region == Region::Script : region == Region::Markup;
+    switch (where) {
+    case Rule::Where::Script: return region == Region::Script || region == Region::Value;
+    case Rule::Where::Markup: return region == Region::Markup || region == Region::Value;
+    case Rule::Where::Written: return region == Region::ScriptString;
+    case Rule::Where::Code: return region == Region::Script || region == Region::Value || region == Region::ScriptString;
+    }
+    return false;
 }
+
+constexpr int WhereCount = 4;
 
 // The line with every byte the rule must not see turned into a blank, so that positions and
 // word boundaries stay as they were.
@@ -49,20 +55,26 @@ HtmlRecognizer::State scanPart(const QString &text, ScriptPart part, HtmlRecogni
         const QByteArray bytes = QStringView(text).sliced(from, to - from).toUtf8();
         from = to;
         state = HtmlRecognizer::regionsOfLine(bytes, state, regions);
-        QString views[2];
-        bool made[2] = {false, false};
+        QString views[WhereCount];
+        bool made[WhereCount] = {};
         for (qsizetype r = 0; r < pass.rules.size(); ++r) {
             const Rule &rule = pass.rules[r];
-            const int k = rule.where == Rule::Where::Script ? 0 : 1;
+            const int k = int(rule.where);
             if (!made[k]) {
                 views[k] = masked(bytes, regions, rule.where);
                 made[k] = true;
             }
-            if (views[k].isEmpty())
-                continue;
-            if (rule.pattern.match(views[k]).hasMatch())
+            if (!views[k].isEmpty() && rule.pattern.match(views[k]).hasMatch())
                 pass.found.append({r, {rule.id, {part, line, {}}, rule.message}});
-            if (!pass.silenced[size_t(r)] && !rule.unless.pattern().isEmpty() && rule.unless.match(views[k]).hasMatch())
+            if (pass.silenced[size_t(r)] || rule.unless.pattern().isEmpty())
+                continue;
+            // Markup a script writes is silenced by the standard way in its code.
+            const int u = rule.where == Rule::Where::Written ? int(Rule::Where::Code) : k;
+            if (!made[u]) {
+                views[u] = masked(bytes, regions, Rule::Where(u));
+                made[u] = true;
+            }
+            if (!views[u].isEmpty() && rule.unless.match(views[u]).hasMatch())
                 pass.silenced[size_t(r)] = true;
         }
     }
@@ -95,6 +107,10 @@ QList<Rule> ParseRules(const QString &text, QString *error)
             rule.where = Rule::Where::Script;
         else if (fields[1] == QLatin1String("markup"))
             rule.where = Rule::Where::Markup;
+        else if (fields[1] == QLatin1String("written"))
+            rule.where = Rule::Where::Written;
+        else if (fields[1] == QLatin1String("code"))
+            rule.where = Rule::Where::Code;
         else
             return fail(QStringLiteral("nieznany obszar \"%1\"").arg(fields[1]));
         rule.pattern = QRegularExpression(fields[2]);

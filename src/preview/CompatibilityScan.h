@@ -13,7 +13,9 @@
 namespace CompatibilityScan {
 
 struct Rule {
-    enum class Where { Script, Markup };
+    // Script: code and attribute values; Markup: tags and attribute values; Written: the strings
+    // of scripts (markup that a script writes); Code: code and its strings.
+    enum class Where { Script, Markup, Written, Code };
     QString id;
     Where where = Where::Script;
     QRegularExpression pattern;

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "preview/PageLineMap.h"
+
 QString LevelText(ConsoleEntry::Level level)
 {
     switch (level) {
@@ -13,7 +15,18 @@ QString LevelText(ConsoleEntry::Level level)
     return QStringLiteral("informacja");
 }
 
-QString LocationText(const ScriptLocation &where)
+namespace {
+
+QString codeText(const QString &code)
+{
+    if (code == u"setTimeout" || code == u"setInterval")
+        return QStringLiteral("kod z ") + code;
+    if (code == u"eval")
+        return QStringLiteral("kod z eval lub new Function");
+    return QStringLiteral("kod podany jako tekst");
+}
+
+QString placeText(const ScriptLocation &where)
 {
     const QString line = QStringLiteral("linia %1").arg(where.line);
     switch (where.part) {
@@ -22,30 +35,35 @@ QString LocationText(const ScriptLocation &where)
     case ScriptPart::Elsewhere: break;
     }
     const QUrl url(where.source);
-    const QString name = url.isLocalFile() ? QFileInfo(url.toLocalFile()).fileName() : where.source;
+    QString name = url.isLocalFile() ? QFileInfo(url.toLocalFile()).fileName() : where.source;
+    if (name.isEmpty() && !url.isLocalFile())
+        name = url.fileName();
     if (name.isEmpty())
         return where.line > 0 ? line : QString();
     return where.line > 0 ? name + QStringLiteral(", ") + line : name;
 }
 
+} // namespace
+
+QString LocationText(const ScriptLocation &where)
+{
+    if (where.code.isEmpty())
+        return placeText(where);
+    const QString call = placeText(where);
+    return call.isEmpty() ? codeText(where.code) : codeText(where.code) + QStringLiteral(" (") + call + u')';
+}
+
+QString PlaceText(const ConsoleEntry &entry)
+{
+    if (!entry.fromPopup)
+        return LocationText(entry.where);
+    const QString place = LocationText(entry.where);
+    return place.isEmpty() ? QStringLiteral("okno podręczne") : QStringLiteral("okno podręczne: ") + place;
+}
+
 ScriptLocation LocatePageLine(const ScriptFragments &script, int pageLine)
 {
-    if (pageLine < 1)
-        return {};
-    const int headBreaks = int(script.head.count(QLatin1Char('\n')));
-    const int bodyLines = int(script.body.count(QLatin1Char('\n'))) + 1;
-    if (pageLine <= headBreaks)
-        return {ScriptPart::Head, pageLine, {}};
-    if (pageLine == headBreaks + 1) {
-        const QString lastHeadLine = script.head.mid(script.head.lastIndexOf(QLatin1Char('\n')) + 1);
-        if (lastHeadLine.trimmed().isEmpty())
-            return {ScriptPart::Body, 1, {}};
-        return {ScriptPart::Head, pageLine, {}};
-    }
-    const int bodyLine = pageLine - headBreaks;
-    if (bodyLine > bodyLines)
-        return {};
-    return {ScriptPart::Body, bodyLine, {}};
+    return PageLineMap(script).locate(pageLine);
 }
 
 int ErrorCount(const QList<ConsoleEntry> &entries)

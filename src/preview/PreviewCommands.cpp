@@ -2,10 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 #include <QWebEngineView>
+
+#include <unistd.h>
 
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
+#include "document/DocumentCommands.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
@@ -13,6 +20,7 @@
 #include "preview/PreviewConsole.h"
 #include "preview/PreviewPage.h"
 #include "preview/PreviewPane.h"
+#include "preview/PreviewProfile.h"
 #include "preview/ProcBrowserRemote.h"
 #include "preview/WwwDde.h"
 #include "platform/BusyCursor.h"
@@ -23,6 +31,23 @@ QString browserProgram(QAction *sender)
 {
     const QString key = CommandTable::tag(sender) == 2 ? QStringLiteral("Netscape.exe") : QStringLiteral("IEXPLORE.EXE");
     return SettingsStore().appPath(key);
+}
+
+// One line at the top of the console while the engine runs without its sandbox (as root): the
+// program's rules for pages still hold, the engine's own walls do not.
+void addSandboxNote(PreviewConsole *console)
+{
+    auto *layout = console ? qobject_cast<QBoxLayout *>(console->layout()) : nullptr;
+    if (!layout || !PreviewProfile::engineSandboxOff())
+        return;
+    const QString why = ::geteuid() == 0 ? QStringLiteral(" (program uruchomiono jako root)") : QString();
+    auto *note = new QLabel(QStringLiteral("Silnik przeglądarki działa bez piaskownicy%1; zasady podglądu nadal "
+                                           "obowiązują: strona nie czyta plików i nie otwiera okien bez kliknięcia.")
+                                .arg(why),
+                            console);
+    note->setObjectName(QStringLiteral("LBL_Piaskownica"));
+    note->setWordWrap(true);
+    layout->insertWidget(1, note);
 }
 
 } // namespace
@@ -73,6 +98,7 @@ void PreviewCommands::createPane()
     m_pane = PreviewPane::create(page);
     if (m_pane) {
         m_console = PreviewConsole::install(*m_pane, m_window);
+        addSandboxNote(m_console);
         m_window.setPreviewPageAvailable();
     }
 }
@@ -87,8 +113,23 @@ PreviewConsole *PreviewCommands::console() const
     return m_console;
 }
 
-bool PreviewCommands::previewAvailable() const
+void PreviewCommands::warmUp()
 {
+    if (m_warm)
+        return;
+    m_warm = true;
+    createPane();
+    // On the next turn, so that the pointer's hover is drawn first.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pane)
+            m_pane->prepareEngine();
+    });
+}
+
+bool PreviewCommands::previewAvailable()
+{
+    if (m_window.previewPageAvailable())
+        createPane();
     return m_pane && m_window.previewPageAvailable();
 }
 
@@ -112,10 +153,16 @@ void PreviewCommands::showPreviewPage()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-QString PreviewCommands::writePage(const ScriptFragments &script) const
+QString PreviewCommands::panesFolder() const
+{
+    const QString file = m_window.document().currentFile();
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+QString PreviewCommands::writePage(const ScriptFragments &script, const QString &folder) const
 {
     QString error;
-    const QString path = PreviewPage::WriteFile(script, &error);
+    const QString path = PreviewPage::WriteFile(script, &error, folder);
     // A failed write is reported: otherwise the previous page would pass for this script.
     if (path.isEmpty())
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd!"), error);
@@ -134,11 +181,12 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
     }
     if (!m_console && m_pane)
         m_console = PreviewConsole::install(*m_pane, m_window);
-    if (m_pane)
-        m_pane->navigate(path);
+    // The page stands in its script's folder, or in the private one when it never had a file.
+    const QString folder = fromPanes ? panesFolder() : QString();
+    const QUrl url = m_pane ? m_pane->navigate(path, folder.isEmpty() ? QFileInfo(path).absolutePath() : folder) : QUrl();
     // The console checks the script once the page has loaded; its warnings go first in the list.
     if (m_console)
-        m_console->startRun(script, path, fromPanes);
+        m_console->startRun(script, url, fromPanes);
 }
 
 void PreviewCommands::POP_PodgladClick()
@@ -146,7 +194,7 @@ void PreviewCommands::POP_PodgladClick()
     if (m_switching)
         return;
     if (!previewAvailable()) {
-        openInDefaultBrowser(m_sources.panes());
+        openInDefaultBrowser(m_sources.panes(), panesFolder());
         return;
     }
     // Its messages lift the busy cursor while they are up.
@@ -167,9 +215,9 @@ void PreviewCommands::previewLibraryScript(const Generator &generate, const QStr
         showInPane(*script, refusal, false);
 }
 
-void PreviewCommands::openInDefaultBrowser(const ScriptFragments &script)
+void PreviewCommands::openInDefaultBrowser(const ScriptFragments &script, const QString &folder)
 {
-    const QString path = writePage(script);
+    const QString path = writePage(script, folder);
     if (path.isEmpty())
         return;
     const int code = ShellOpen(path);
@@ -180,12 +228,13 @@ void PreviewCommands::openInDefaultBrowser(const ScriptFragments &script)
 
 void PreviewCommands::Przycisk_OKClick()
 {
-    openInDefaultBrowser(m_sources.panes());
+    openInDefaultBrowser(m_sources.panes(), panesFolder());
 }
 
-std::optional<ScriptFragments> PreviewCommands::librarySourceOrPanes() const
+std::optional<ScriptFragments> PreviewCommands::librarySourceOrPanes(QString *folder) const
 {
     const ScriptSources::Source source = m_sources.focused();
+    *folder = source == ScriptSources::Source::None ? panesFolder() : QString();
     if (source == ScriptSources::Source::None)
         return m_sources.panes();
     return m_sources.generate(source);
@@ -193,15 +242,16 @@ std::optional<ScriptFragments> PreviewCommands::librarySourceOrPanes() const
 
 void PreviewCommands::POP_PRev_SystemClick()
 {
-    if (const std::optional<ScriptFragments> script = librarySourceOrPanes())
-        openInDefaultBrowser(*script);
+    QString folder;
+    if (const std::optional<ScriptFragments> script = librarySourceOrPanes(&folder))
+        openInDefaultBrowser(*script, folder);
 }
 
-void PreviewCommands::openInRemoteBrowser(const QString &program, const ScriptFragments &script)
+void PreviewCommands::openInRemoteBrowser(const QString &program, const ScriptFragments &script, const QString &folder)
 {
     m_dde->setServiceApplication(program);
     m_dde->Activate();
-    const QString path = writePage(script);
+    const QString path = writePage(script, folder);
     if (path.isEmpty())
         return;
     if (!m_dde->OpenURL(PreviewPage::FileUrl(path)))
@@ -211,13 +261,14 @@ void PreviewCommands::openInRemoteBrowser(const QString &program, const ScriptFr
 void PreviewCommands::PMNU_Prev_MSIEClick(QAction *sender)
 {
     const QString program = browserProgram(sender);
-    if (const std::optional<ScriptFragments> script = librarySourceOrPanes())
-        openInRemoteBrowser(program, *script);
+    QString folder;
+    if (const std::optional<ScriptFragments> script = librarySourceOrPanes(&folder))
+        openInRemoteBrowser(program, *script, folder);
 }
 
 void PreviewCommands::POP_Prev_Ed_MsieClick(QAction *sender)
 {
-    openInRemoteBrowser(browserProgram(sender), m_sources.panes());
+    openInRemoteBrowser(browserProgram(sender), m_sources.panes(), panesFolder());
 }
 
 void PreviewCommands::MMNU_V_ZgodnoscClick()

@@ -34,10 +34,12 @@ public:
 
     // Creates the browser pane on TAB_Preview and shows that page when it could be made.
     void createPane();
+    // Creates the pane and starts its engine and renderer ahead of a preview; cheap when done.
+    void warmUp();
     PreviewPane *pane() const;
     PreviewConsole *console() const;
-    // The "Podgląd" page exists (its tab is shown).
-    bool previewAvailable() const;
+    // The "Podgląd" page exists (its tab is shown); its pane is made now if it was not yet.
+    bool previewAvailable();
 
     TWwwDde &dde() const { return *m_dde; }
     void setBrowserTransport(std::unique_ptr<BrowserRemoteTransport> transport);
@@ -57,10 +59,14 @@ public:
 private:
     void showPreviewPage();
     void showInPane(const ScriptFragments &script, const QString &refusal, bool fromPanes);
-    void openInDefaultBrowser(const ScriptFragments &script);
-    void openInRemoteBrowser(const QString &program, const ScriptFragments &script);
-    std::optional<ScriptFragments> librarySourceOrPanes() const;
-    QString writePage(const ScriptFragments &script) const;
+    // `folder`: where the script's file stands, for the page's relative addresses (empty: none).
+    void openInDefaultBrowser(const ScriptFragments &script, const QString &folder);
+    void openInRemoteBrowser(const QString &program, const ScriptFragments &script, const QString &folder);
+    // The library script in focus, else the panes (then *folder is their file's folder).
+    std::optional<ScriptFragments> librarySourceOrPanes(QString *folder) const;
+    QString writePage(const ScriptFragments &script, const QString &folder = {}) const;
+    // The folder of the file the panes' script came from; empty when it never had one.
+    QString panesFolder() const;
 
     Workbench &m_window;
     ScriptSources &m_sources;
@@ -69,5 +75,6 @@ private:
     std::unique_ptr<BrowserRemoteTransport> m_transport;
     std::unique_ptr<TWwwDde> m_dde;
     bool m_paneTried = false;
+    bool m_warm = false;
     bool m_switching = false;
 };

@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QFile>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -26,34 +29,80 @@
 #include "highlight/QsciHeaders.h"
 #include "platform/SettingsStore.h"
 #include "preview/CompatibilityScan.h"
+#include "preview/PageReport.h"
+#include "preview/PageSourceActions.h"
+#include "preview/PreviewPage.h"
 #include "preview/PreviewPane.h"
+#include "preview/SandboxedPage.h"
 
 namespace {
 
 const QString SwitchKey = QStringLiteral("View/Console");
 
-// The web view's page, passing what the page reports on to the console.
-class ConsolePage : public QWebEnginePage
+// The script that reports what the engine's messages leave out, put into the page, its frames
+// and pop-ups before their own scripts.
+QWebEngineScript reporterScript()
+{
+    static const QString source = [] {
+        QFile file(QStringLiteral(":/preview/page_reporter.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    QWebEngineScript script;
+    script.setName(PageReport::ScriptName);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
+// A previewed page (or a pop-up it opened), passing what it reports on to the console. Its
+// own menu shows and saves the page the editor made.
+class ConsolePage : public SandboxedPage
 {
 public:
-    ConsolePage(QWebEngineProfile *profile, PreviewConsole *console, QObject *parent)
-        : QWebEnginePage(profile, parent)
+    ConsolePage(PreviewConsole *console, bool popup, QObject *parent)
+        : SandboxedPage(parent)
         , m_console(console)
+        , m_popup(popup)
     {
+        scripts().insert(reporterScript());
+        // A pop-up's page is not the one the editor made: nothing of it to show or save.
+        action(ViewSource)->setVisible(!popup);
+        action(SavePage)->setVisible(!popup);
+        action(ViewSource)->setText(QStringLiteral("Pokaż źródło"));
+        action(SavePage)->setText(QStringLiteral("Zapisz stronę"));
+    }
+
+    void triggerAction(WebAction action, bool checked = false) override
+    {
+        if (m_console && (action == ViewSource || action == SavePage)) {
+            if (m_popup)
+                return;
+            if (action == ViewSource)
+                PageSourceActions::ShowSource(m_console->window(), m_console->pageText());
+            else
+                PageSourceActions::SavePage(m_console->pageText());
+            return;
+        }
+        QWebEnginePage::triggerAction(action, checked);
     }
 
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override
     {
+        if (!m_console)
+            return;
         const ConsoleEntry::Level l = level == ErrorMessageLevel     ? ConsoleEntry::Level::Error
                                       : level == WarningMessageLevel ? ConsoleEntry::Level::Warning
                                                                      : ConsoleEntry::Level::Information;
-        m_console->addPageMessage(l, message, line, source);
+        m_console->addPageMessage(l, message, line, source, m_popup);
     }
 
 private:
-    PreviewConsole *m_console;
+    QPointer<PreviewConsole> m_console;
+    bool m_popup;
 };
 
 QString errorHint(int errors)
@@ -71,7 +120,7 @@ QIcon levelIcon(ConsoleEntry::Level level)
 
 QTreeWidgetItem *newItem(const ConsoleEntry &entry)
 {
-    auto *item = new QTreeWidgetItem({LevelText(entry.level), entry.message, LocationText(entry.where)});
+    auto *item = new QTreeWidgetItem({LevelText(entry.level), entry.message, PlaceText(entry)});
     item->setIcon(0, levelIcon(entry.level));
     item->setToolTip(1, entry.message);
     return item;
@@ -172,7 +221,13 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({400, 150});
-    view->setPage(new ConsolePage(view->page()->profile(), console, view));
+    const QPointer<QWebEnginePage> first = view->page();
+    view->setPage(new ConsolePage(console, false, view));
+    delete first;
+    pane.setPopupWatcher([console = QPointer<PreviewConsole>(console)](QWebEngineView *popup) {
+        if (console)
+            console->watchPopup(popup);
+    });
     connect(view->page(), &QWebEnginePage::loadStarted, console, &PreviewConsole::pageLoadStarted);
     connect(view->page(), &QWebEnginePage::loadFinished, console, &PreviewConsole::runCheck);
 
@@ -194,6 +249,8 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
 
     connect(console, &PreviewConsole::jumpRequested, window.dialogParent(),
             [&window](ScriptPart part, int line) { jumpTo(window, part, line); });
+    connect(console, &PreviewConsole::noticeRequested, window.dialogParent(),
+            [&window](const QString &text) { window.showHint(text); });
     connect(console, &PreviewConsole::errorCountChanged, window.dialogParent(),
             [&window](int errors) {
                 // The count stays in the hint panel when a hovered button's hint goes.
@@ -238,10 +295,31 @@ void PreviewConsole::setEntries(const QList<ConsoleEntry> &entries)
         Q_EMIT errorCountChanged(m_errors);
 }
 
-void PreviewConsole::startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes)
+const PageLineMap &PreviewConsole::map()
+{
+    // Made when the page first reports: a clean page of many megabytes never waits for it.
+    if (!m_map)
+        m_map.emplace(m_script);
+    return *m_map;
+}
+
+void PreviewConsole::watchPopup(QWebEngineView *popup)
+{
+    // A sandboxed page, as the opener's: the engine puts a window into the profile of the page
+    // that opened it, under the same rules.
+    popup->setPage(new ConsolePage(this, true, popup));
+}
+
+QString PreviewConsole::pageText() const
+{
+    return PreviewPage::PageText(m_script);
+}
+
+void PreviewConsole::startRun(const ScriptFragments &script, const QUrl &page, bool fromPanes)
 {
     m_script = script;
-    m_pageUrl = QUrl::fromLocalFile(pagePath).toString();
+    m_map.reset();
+    m_pageUrl = page;
     m_fromPanes = fromPanes;
     m_forced = false;
     m_checkCount = 0;
@@ -307,20 +385,37 @@ void PreviewConsole::showCheck(const ScriptFragments &script)
     entries += m_entries.mid(m_checkCount);
     m_checkCount = checked;
     m_script = script;
+    m_map.reset();
     m_fromPanes = true;
     setEntries(entries);
     m_forced = true;
     updateVisibility();
 }
 
-void PreviewConsole::addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source)
+void PreviewConsole::addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source,
+                                    bool fromPopup)
 {
-    ScriptLocation where;
-    if (!m_pageUrl.isEmpty() && QUrl(source) == QUrl(m_pageUrl))
-        where = LocatePageLine(m_script, line);
-    else
-        where = {ScriptPart::Elsewhere, line, source};
-    append({level, message, where});
+    // A pop-up's lines are never the panes': what the page wrote into it carries the page's
+    // address but is a document of its own.
+    const QUrl page = fromPopup ? QUrl() : m_pageUrl;
+    ConsoleEntry entry;
+    if (const std::optional<PageReport::Report> report = PageReport::Parse(message, source)) {
+        entry = PageReport::Entry(*report, map(), page);
+    } else if (PageReport::IsEngineInternal(source)) {
+        return;
+    } else {
+        entry.level = level;
+        entry.message = message;
+        if (!page.isEmpty() && QUrl(source) == page)
+            entry.where = map().locate(line);
+        else
+            entry.where = {ScriptPart::Elsewhere, line, source, {}};
+    }
+    // Nor is it named after the page's file, which the user never saw.
+    if (fromPopup && QUrl(entry.where.source) == m_pageUrl)
+        entry.where.source.clear();
+    entry.fromPopup = fromPopup;
+    append(entry);
     updateVisibility();
 }
 
@@ -341,9 +436,21 @@ void PreviewConsole::updateVisibility()
 
 void PreviewConsole::activate(int row)
 {
-    if (row < 0 || row >= m_entries.size() || !m_fromPanes)
+    if (row < 0 || row >= m_entries.size())
         return;
     const ScriptLocation &where = m_entries[row].where;
-    if (where.part != ScriptPart::Elsewhere && where.line > 0)
-        Q_EMIT jumpRequested(where.part, where.line);
+    if (where.part != ScriptPart::Elsewhere && where.line > 0) {
+        if (m_fromPanes)
+            Q_EMIT jumpRequested(where.part, where.line);
+        else
+            Q_EMIT noticeRequested(QStringLiteral("Ten skrypt pochodzi z biblioteki, nie z edytora."));
+        return;
+    }
+    if (!where.code.isEmpty())
+        Q_EMIT noticeRequested(QStringLiteral("Przeglądarka nie podała, skąd wywołano ten kod."));
+    else if (m_entries[row].fromPopup && where.source.isEmpty())
+        Q_EMIT noticeRequested(QStringLiteral("To miejsce jest w oknie podręcznym, które otworzyła strona."));
+    else if (!where.source.isEmpty())
+        Q_EMIT noticeRequested(QStringLiteral("To miejsce jest w pliku %1, który nie jest otwarty w edytorze.")
+                                   .arg(LocationText({ScriptPart::Elsewhere, 0, where.source, {}})));
 }

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QList>
+#include <QUrl>
 #include <QThreadPool>
 #include <QWidget>
 
+#include <QUrl>
+
+#include <optional>
+
 #include "document/ScriptFragments.h"
 #include "preview/ConsoleEntry.h"
+#include "preview/PageLineMap.h"
 
 class Workbench;
 class PreviewPane;
@@ -13,6 +19,8 @@ class QLabel;
 class QToolButton;
 class QTimer;
 class QTreeWidget;
+class QWebEngineProfile;
+class QWebEngineView;
 
 // The "Konsola" panel under the web view of the "Podgląd" page: what the previewed page
 // reported (uncaught errors, console messages) and the warnings of the compatibility check,
@@ -26,18 +34,25 @@ public:
     // on the pane's bar, and sends jumps and the error count to the window. Once per pane (later
     // calls give the same console); nullptr while the pane has no web view.
     static PreviewConsole *install(PreviewPane &pane, Workbench &window);
+    // The text of the page being previewed, as it was written.
+    QString pageText() const;
 
-    // A new preview of `script` from the file `pagePath`: the list starts again, the check's
-    // warnings first; the page's messages map back to the script's lines. Entries point into the
-    // editor panes only when `fromPanes`. The check runs on a worker thread once the page has
-    // loaded (or has been loading for two seconds); its warnings go before the page's messages.
-    void startRun(const ScriptFragments &script, const QString &pagePath, bool fromPanes);
+    // A new preview of `script` at `page`: the list starts again, the check's warnings first;
+    // the page's messages map back to the script's lines. Entries point into the editor panes
+    // only when `fromPanes`. The check runs on a worker thread once the page has loaded (or has
+    // been loading for two seconds); its warnings go before the page's messages.
+    void startRun(const ScriptFragments &script, const QUrl &page, bool fromPanes);
     // True while the check of the last preview has not come back.
     bool checking() const { return m_checking; }
     // The check asked for by the user: its warnings, or a note that there are none; shown.
     void showCheck(const ScriptFragments &script);
-    // One message of the page (QWebEnginePage::javaScriptConsoleMessage).
-    void addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source);
+    // One message of the page (QWebEnginePage::javaScriptConsoleMessage): the page's own, a
+    // report of the script put into it, or the engine's, which is dropped.
+    void addPageMessage(ConsoleEntry::Level level, const QString &message, int line, const QString &source,
+                        bool fromPopup = false);
+    // A window the previewed page opened reports here too, its entries marked as the pop-up's.
+    // Called as the window is made, before anything is loaded into it.
+    void watchPopup(QWebEngineView *popup);
 
     const QList<ConsoleEntry> &entries() const { return m_entries; }
     int errorCount() const { return m_errors; }
@@ -46,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void jumpRequested(ScriptPart part, int line);
+    // An entry with no pane line to go to says why in the status bar.
+    void noticeRequested(const QString &text);
     void errorCountChanged(int errors);
 
 protected:
@@ -60,12 +77,14 @@ private:
     void pageLoadStarted();
     void updateVisibility();
     void activate(int row);
+    const PageLineMap &map();
 
     QTreeWidget *m_list;
     QToolButton *m_switch = nullptr;
     QList<ConsoleEntry> m_entries;
     ScriptFragments m_script;
-    QString m_pageUrl;
+    std::optional<PageLineMap> m_map;
+    QUrl m_pageUrl;
     bool m_fromPanes = false;
     bool m_on = true;
     bool m_forced = false; // shown on the user's request even with nothing to list

@@ -1,9 +1,14 @@
 #include "preview/PreviewPane.h"
 
+#include "preview/PageAddress.h"
 #include "preview/PreviewPopup.h"
+#include "preview/PreviewProfile.h"
+#include "preview/SandboxedPage.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QToolButton>
@@ -26,21 +31,45 @@ QToolButton *barButton(const char *name, const QString &hint, const char *icon, 
     return button;
 }
 
+// More windows than anyone reads at once: a page that opens them in a loop gets no more.
+constexpr int MostPopups = 20;
+
+int openPopups()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->objectName() == QLatin1String("PreviewPopup");
+    return n;
+}
+
 // Windows the previewed page opens (window.open, links with a target) become windows of their
-// own, as in a browser, and close when their script asks.
+// own, as in a browser, under the same rules as the page, and close when their script asks.
 class PreviewView : public QWebEngineView
 {
 public:
-    using QWebEngineView::QWebEngineView;
+    explicit PreviewView(QWidget *parent)
+        : QWebEngineView(parent)
+    {
+        setPage(new SandboxedPage(this));
+    }
+
+    std::function<void(QWebEngineView *)> watcher;
 
 protected:
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
     {
+        if (openPopups() >= MostPopups)
+            return nullptr;
         // Owned by the main window: they go with it and never keep the program running alone.
         auto *popup = new PreviewView(window());
+        // First: the watcher may give the window a page of its own.
+        popup->watcher = watcher;
+        if (watcher)
+            watcher(popup);
         popup->setWindowFlag(Qt::Window);
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setObjectName(QStringLiteral("PreviewPopup"));
+        static_cast<SandboxedPage *>(popup->page())->stopWith(popup);
         connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
         ArrangePreviewPopup(popup);
         return popup;
@@ -100,6 +129,26 @@ PreviewPane::PreviewPane(QWidget *page)
     connect(stop, &QToolButton::clicked, this, &PreviewPane::BTN_IE_StopClick);
     connect(refresh, &QToolButton::clicked, this, &PreviewPane::BTN_IE_RefreshClick);
     connect(m_url, &QLineEdit::returnPressed, this, &PreviewPane::EDT_IE_URLKeyDown);
+    // Closing the window always stops the page, whatever box it waits on.
+    if (window() != this)
+        window()->installEventFilter(this);
+}
+
+void PreviewPane::hideEvent(QHideEvent *event)
+{
+    // Leaving the page (F12 and every other way back to the editor) stops it: a page that asks
+    // for box after box cannot hold the user, nor go on behind the editor. A window minimized
+    // (a hide from the system) leaves the page as it is.
+    if (!event->spontaneous())
+        stopPages();
+    QWidget::hideEvent(event);
+}
+
+bool PreviewPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Close)
+        stopPages();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewPane::prepareEngine()
@@ -110,9 +159,35 @@ void PreviewPane::prepareEngine()
     m_view->page()->setVisible(true);
 }
 
-void PreviewPane::navigate(const QString &filePath)
+QUrl PreviewPane::navigate(const QString &pageFile, const QString &folder)
 {
-    m_view->load(QUrl::fromLocalFile(filePath));
+    stopPopups();
+    const QUrl url = PreviewProfile::showPage(pageFile, folder);
+    if (auto *page = qobject_cast<SandboxedPage *>(m_view->page()))
+        page->show(url);
+    else
+        m_view->load(url);
+    return url;
+}
+
+void PreviewPane::stopPopups()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *popup = qobject_cast<QWebEngineView *>(w); popup && w->objectName() == QLatin1String("PreviewPopup"))
+            if (auto *page = qobject_cast<SandboxedPage *>(popup->page()))
+                page->stop();
+}
+
+void PreviewPane::stopPages()
+{
+    stopPopups();
+    if (auto *page = qobject_cast<SandboxedPage *>(m_view->page()))
+        page->stop();
+}
+
+void PreviewPane::setPopupWatcher(std::function<void(QWebEngineView *)> watcher)
+{
+    static_cast<PreviewView *>(m_view)->watcher = std::move(watcher);
 }
 
 // Going back or forward without history does nothing, as the engine already ensures.
@@ -139,6 +214,12 @@ void PreviewPane::BTN_IE_RefreshClick()
 void PreviewPane::EDT_IE_URLKeyDown()
 {
     const QString text = m_url->text().trimmed();
-    if (!text.isEmpty())
-        m_view->load(QUrl::fromUserInput(text, QString(), QUrl::AssumeLocalFile));
+    if (text.isEmpty())
+        return;
+    QUrl url = QUrl::fromUserInput(text, QString(), QUrl::AssumeLocalFile);
+    // A page of the disk is shown as the page's own files are: through the program's scheme,
+    // under the same rules. Pages never reach file: addresses.
+    if (url.isLocalFile())
+        url = PageAddress::ForPath(url.toLocalFile(), PageAddress::FilesHost);
+    m_view->load(url);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QWebEngineView;
@@ -15,7 +18,13 @@ public:
     static PreviewPane *create(QWidget *page);
 
     QWebEngineView *view() const { return m_view; }
-    void navigate(const QString &filePath);
+    // Shows the page written to `pageFile` as if it stood in `folder`; returns its address.
+    QUrl navigate(const QString &pageFile, const QString &folder);
+    // Ends what the shown page and the windows it opened wait for (their boxes) and, for those
+    // that asked for boxes, what their scripts were doing.
+    void stopPages();
+    // Called with each window the page (or a window it opened) opens, as it is made.
+    void setPopupWatcher(std::function<void(QWebEngineView *)> watcher);
     // Has the engine set up the hidden view's page and start its renderer now, so that the first
     // preview does not wait for them. The page stays hidden until the view is shown.
     void prepareEngine();
@@ -28,8 +37,13 @@ public:
 
     static bool engineInstalled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     explicit PreviewPane(QWidget *page);
+    void stopPopups();
 
     QLineEdit *m_url;
     QWebEngineView *m_view;

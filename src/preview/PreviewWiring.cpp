@@ -14,6 +14,7 @@
 #include "preview/DesktopHtmlHandler.h"
 #include "preview/HandOffCommands.h"
 #include "preview/PreviewCommands.h"
+#include "preview/PreviewIntent.h"
 #include "preview/PreviewPane.h"
 #include "preview/ScriptSources.h"
 
@@ -30,15 +31,13 @@ public:
         , handOff(new HandOffCommands(window, sources))
     {
         setObjectName(QStringLiteral("PreviewHub"));
-        // The browser pane is not on the first paint: it is made right after it, and the
-        // engine behind it (with the renderer of the pane's page) is started as soon as the
-        // window has drawn that, so the first preview does not wait for it.
-        window.afterFirstPaint([p = preview] {
-            p->createPane();
-            QTimer::singleShot(0, p, [p] {
-                if (PreviewPane *pane = p->pane())
-                    pane->prepareEngine();
-            });
+        // The "Podgląd" tab is shown once the window is up; the browser pane and the engine
+        // behind it are made when the user shows the intent to preview (or at the preview
+        // itself), so an editing session without previews stays light.
+        window.afterFirstPaint([&window, p = preview] {
+            if (PreviewPane::engineInstalled())
+                window.setPreviewPageAvailable();
+            WatchPreviewIntent(window, [p] { p->warmUp(); });
         });
     }
 

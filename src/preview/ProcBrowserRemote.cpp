@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +31,9 @@ bool ProcBrowserRemote::connect(const QString &program, const QString &, const Q
     disconnect();
     if (topic != QLatin1String("WWW_Activate") && topic != QLatin1String("WWW_OpenURL"))
         return false;
-    if (program.isEmpty() || !isRunning(program))
+    const bool startedRuns = program == m_startedProgram && m_startedPid > 0
+                             && ::kill(pid_t(m_startedPid), 0) == 0;
+    if (program.isEmpty() || (!startedRuns && !isRunning(program)))
         return false;
     m_program = program;
     m_topic = topic;
@@ -57,7 +60,12 @@ void ProcBrowserRemote::disconnect()
 
 bool ProcBrowserRemote::startProgram(const QString &program)
 {
-    return QProcess::startDetached(program, {});
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, {}, QString(), &pid))
+        return false;
+    m_startedProgram = program;
+    m_startedPid = pid;
+    return true;
 }
 
 bool ProcBrowserRemote::isRunning(const QString &program) const
@@ -100,6 +108,6 @@ QString ProcBrowserRemote::urlOfItem(const QByteArray &item)
     const QString text = QString::fromLocal8Bit(item);
     if (!text.startsWith(u'"'))
         return {};
-    const qsizetype close = text.indexOf(u'"', 1);
-    return close < 0 ? QString() : text.mid(1, close - 1);
+    const qsizetype close = text.lastIndexOf(u'"');
+    return close <= 0 ? QString() : text.mid(1, close - 1);
 }

@@ -18,11 +18,16 @@ public:
     // Whether a process of this user runs the program: its executable, its first argument or,
     // for a script, its second argument is that file, or bears the program's file name.
     bool isRunning(const QString &program) const;
-    // The address in an open-URL item: the text between its leading pair of double quotes.
+    // The address in an open-URL item: the text between its first and its last double quote
+    // (the fields after the address hold none, the address itself may).
     static QString urlOfItem(const QByteArray &item);
 
 private:
     QString m_procRoot;
     QString m_program;
     QString m_topic;
+    // The browser this transport started: it counts as running while that process lives, even
+    // when a launcher script replaced itself by a program of another name.
+    QString m_startedProgram;
+    qint64 m_startedPid = 0;
 };

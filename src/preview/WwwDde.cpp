@@ -1,6 +1,7 @@
 #include "preview/WwwDde.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include "preview/BrowserRemoteTransport.h"
 
@@ -16,13 +17,16 @@ QString TWwwDde::serviceName() const
     return dot < 0 ? name : name.left(dot);
 }
 
-bool TWwwDde::openConversation(const QString &topic)
+bool TWwwDde::openConversation(const QString &topic, bool mayStart)
 {
     closeConversation();
     const QString service = serviceName();
     m_open = m_transport.connect(m_program, service, topic);
-    if (!m_open && !m_program.isEmpty() && m_transport.startProgram(m_program))
+    const bool starting = m_started.isValid() && !m_started.hasExpired(StartingMs);
+    if (!m_open && mayStart && !starting && !m_program.isEmpty() && m_transport.startProgram(m_program)) {
+        m_started.start();
         m_open = m_transport.connect(m_program, service, topic);
+    }
     return m_open;
 }
 
@@ -45,12 +49,23 @@ std::optional<QByteArray> TWwwDde::Request(const QString &item)
 
 bool TWwwDde::Activate()
 {
+    return activate();
+}
+
+bool TWwwDde::activate()
+{
     if (m_program.isEmpty())
         return false;
     for (int attempt = 0; attempt < ActivateAttempts; ++attempt) {
+        if (attempt > 0 && m_started.isValid() && !m_started.hasExpired(StartingMs)) {
+            if (m_pause)
+                m_pause(PauseMs);
+            else
+                QThread::msleep(PauseMs);
+        }
         if (m_busy)
             m_busy(true);
-        const bool open = openConversation(QStringLiteral("WWW_Activate"));
+        const bool open = openConversation(QStringLiteral("WWW_Activate"), true);
         if (open) {
             Request(QStringLiteral("0xFFFFFFFF,0x0"));
             closeConversation();
@@ -65,9 +80,10 @@ bool TWwwDde::Activate()
 
 bool TWwwDde::OpenURL(const QString &url)
 {
-    if (m_program.isEmpty() || !Activate())
+    if (m_program.isEmpty() || !activate())
         return false;
-    if (!openConversation(QStringLiteral("WWW_OpenURL")))
+    // The browser answered: it runs, and is never started a second time for the address.
+    if (!openConversation(QStringLiteral("WWW_OpenURL"), false))
         return false;
     const QString item = u'"' + NormaliseUrl(url) + QStringLiteral("\",,0xFFFFFFFF,0x0,,,,");
     const std::optional<QByteArray> reply = Request(item);

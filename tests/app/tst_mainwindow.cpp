@@ -361,6 +361,8 @@ private Q_SLOTS:
         writeFile(QStringLiteral("cudze.dat"), "cudze");
         QFile::remove(path);
         QVERIFY(QFile::link(outside, path));
+        // The file is written at exit only when this copy changed a setting.
+        action("MMNU_E_WordWrap")->trigger();
         closeWindow();
         QCOMPARE(dialogs->count(QStringLiteral("notice")), 1);
         QCOMPARE(dialogs->asked.last().caption, QStringLiteral("Błąd!"));

@@ -141,10 +141,10 @@ private Q_SLOTS:
         // may find a display's OpenGL but cannot show an OpenGL window).
         if (shared && shared->isValid() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             QCOMPARE(window->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
+        action("Podgld1")->trigger(); // F11
         auto *view = window->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
         QVERIFY(view);
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-        action("Podgld1")->trigger(); // F11
         QVERIFY(loaded.wait(30000));
         QCoreApplication::processEvents();
         QCOMPARE(window->winId(), before);
@@ -178,6 +178,14 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(window->resourceSplitter()->sizes().value(0), 300);
         QCOMPARE(window->libraryPages()->builtInPanel()->height(), 200);
+    }
+
+    void firstStartKeepsTheDefaultLibraryWidth()
+    {
+        openWindow();
+        QCOMPARE(window->libraryPages()->width(), 250);
+        closeWindow();
+        QCOMPARE(stored(QStringLiteral("View/Resource_size")), QStringLiteral("250"));
     }
 
     void absurdStoredSizesAreClamped()

@@ -33,6 +33,7 @@
 #include "support/ScriptedDialogs.h"
 
 using Answer = DialogService::Answer;
+using namespace Qt::StringLiterals;
 
 namespace {
 // Runs `act` on the next modal dialog once it is open (the command under test blocks in exec()).
@@ -375,6 +376,82 @@ private Q_SLOTS:
         QCOMPARE(head()->contractText(), QStringLiteral("dog dogalog dog"));
         QCOMPARE(head()->rememberedSearchText(), QStringLiteral("CAT"));
         QCOMPARE(body()->rememberedSearchText(), QString());
+    }
+
+    void replaceAllSaysHowMany_data()
+    {
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("notice");
+
+        QTest::newRow("plain, one") << false << u"a"_s << u"b"_s << u"a x"_s << u"b x"_s
+                                    << u"Zamieniono 1 wystąpienie."_s;
+        QTest::newRow("plain keeps dollars") << false << u"x"_s << u"$&"_s << u"x x"_s << u"$& $&"_s
+                                             << u"Zamieniono 2 wystąpienia."_s;
+        QTest::newRow("groups, across lines")
+            << true << u"(\\w+)\\s*=\\s*(\\d+)"_s << u"$2 = $1"_s << u"a = 1\r\nb=2"_s << u"1 = a\r\n2 = b"_s
+            << u"Zamieniono 2 wystąpienia."_s;
+        QTest::newRow("every line start")
+            << true << u"^"_s << u"// "_s << u"a\r\nb\r\nc\r\nd\r\ne"_s << u"// a\r\n// b\r\n// c\r\n// d\r\n// e"_s
+            << u"Zamieniono 5 wystąpień."_s;
+        QTest::newRow("a line end joined") << true << u"a[^]b"_s << u"ab"_s << u"xa\r\nb"_s << u"xab"_s
+                                           << u"Zamieniono 1 wystąpienie."_s;
+        QTest::newRow("a line end made") << true << u";\\s*"_s << u";\\n"_s << u"a; b"_s << u"a;\r\nb"_s
+                                         << u"Zamieniono 1 wystąpienie."_s;
+    }
+    void replaceAllSaysHowMany()
+    {
+        QFETCH(bool, regex);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QFETCH(QString, notice);
+        head()->setContractText(text);
+        FindDialog dialog(head(), FindDialog::Mode::Replace, window.get());
+        dialog.findChild<QCheckBox *>(u"CHK_WyrazenieRegularne"_s)->setChecked(regex);
+        dialog.findChild<QLineEdit *>(u"EDT_Szukaj"_s)->setText(find);
+        dialog.findChild<QLineEdit *>(u"EDT_Zamien"_s)->setText(replacement);
+        QVERIFY(dialog.replaceAll() > 0);
+        QCOMPARE(head()->contractText(), result);
+        QCOMPARE(dialogs->asked.constLast().kind, u"notice"_s);
+        QCOMPARE(dialogs->asked.constLast().text, notice);
+        head()->undo(); // one step for all
+        QCOMPARE(head()->contractText(), text);
+    }
+
+    void findWithRegularExpressions()
+    {
+        body()->setContractText(u"x = 10;\r\ny = 200;"_s);
+        FindDialog dialog(body(), FindDialog::Mode::Find, window.get());
+        auto *regex = dialog.findChild<QCheckBox *>(u"CHK_WyrazenieRegularne"_s);
+        QVERIFY(regex);
+        regex->setChecked(true);
+        auto *field = dialog.findChild<QLineEdit *>(u"EDT_Szukaj"_s);
+        field->setText(u"\\d+"_s);
+        body()->setSelectionStartPos(0);
+        QVERIFY(dialog.findNext());
+        QCOMPARE(body()->selectedText(), u"10"_s);
+        QVERIFY(dialog.findNext());
+        QCOMPARE(body()->selectedText(), u"200"_s);
+        // An empty match does not hold the search in place.
+        field->setText(u"^"_s);
+        body()->setSelectionStartPos(0);
+        QVERIFY(dialog.findNext());
+        QCOMPARE(body()->caretLine(), 2);
+        // A pattern that does not compile is explained, and nothing moves.
+        field->setText(u"(y"_s);
+        QVERIFY(!dialog.findNext());
+        QCOMPARE(dialogs->asked.constLast().icon, DialogService::Icon::Warning);
+        QVERIFY(dialogs->asked.constLast().text.startsWith(u"Błędne wyrażenie regularne"_s));
+        QCOMPARE(body()->caretLine(), 2);
+        // The box is there in the replace dialog too, and stays as it was left.
+        FindDialog replace(body(), FindDialog::Mode::Replace, window.get());
+        QVERIFY(replace.findChild<QCheckBox *>(u"CHK_WyrazenieRegularne"_s)->isChecked());
+        replace.findChild<QCheckBox *>(u"CHK_WyrazenieRegularne"_s)->setChecked(false);
     }
 
     void goToLine_data()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -94,6 +95,48 @@ private Q_SLOTS:
         QCOMPARE(pane->selectionStartPos(), 6);
         pane->setCaret(1, 99);
         QCOMPARE(pane->caretLine(), 3);
+    }
+
+    // The column counts on from the last one worked out on the same line: an edit before that
+    // point, or the caret going back, must not leave it counting on from stale text.
+    void caretColumnAfterEdits_data()
+    {
+        QTest::addColumn<int>("askedAt");   // column asked first (1-based)
+        QTest::addColumn<int>("editAt");    // where the edit starts (1-based column)
+        QTest::addColumn<QString>("insert"); // inserted there; empty: one character deleted
+        QTest::addColumn<int>("caretAt");   // column asked then
+        QTest::newRow("typing at the caret") << 9 << 9 << "x" << 10;
+        QTest::newRow("insert before it") << 9 << 1 << QStringLiteral("ą\U0001F600") << 12;
+        QTest::newRow("delete before it") << 9 << 2 << QString() << 8;
+        QTest::newRow("delete at it") << 9 << 9 << QString() << 9;
+        QTest::newRow("insert after it") << 5 << 8 << "xyz" << 10;
+        QTest::newRow("caret goes back") << 9 << 9 << "x" << 3;
+        QTest::newRow("a line break before it") << 9 << 3 << "\n" << 7;
+    }
+    void caretColumnAfterEdits()
+    {
+        QFETCH(int, askedAt);
+        QFETCH(int, editAt);
+        QFETCH(QString, insert);
+        QFETCH(int, caretAt);
+        const QString line = QStringLiteral("żółw \U0001F600 ab");
+        pane->setContractText(line);
+        const int last = int(pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        pane->setCaret(askedAt, last);
+        QCOMPARE(pane->caretColumn(), askedAt);
+        const long byte = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, 0ul, editAt - 1);
+        if (insert.isEmpty())
+            pane->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, byte,
+                                pane->SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, byte) - byte);
+        else
+            pane->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, byte, insert.toUtf8().constData());
+        const int lastNow = int(pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        pane->setCaret(caretAt, lastNow);
+        QCOMPARE(pane->caretColumn(), caretAt);
+        // What a count from the line's start gives.
+        const long caret = pane->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        const long lineStart = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lastNow - 1);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, caret) + 1, long(caretAt));
     }
 
     void changedStateIsUndoHistory()
@@ -209,30 +252,54 @@ private Q_SLOTS:
         QCOMPARE(pane->selectionStartPos(), lastLineStart + 3);
     }
 
-    // The accessibility support counts characters from the start of the text on every change;
-    // the pane answers that from its line index, and must give what a full count gives.
-    void characterCountsFromTheStartMatchAFullCount()
+    // A screen reader gets character offsets where Scintilla holds UTF-8 bytes. The editor
+    // component converts them through Scintilla's UTF-32 line index: counting from the start of
+    // the text, on every change and caret move, made each key at the end of a big text slow.
+    void accessibleOffsetsCountCharacters_data()
     {
-        // Far beyond the first 64 KB, where the count comes from the line index.
+        QTest::addColumn<QString>("before"); // the text before the caret
+        QTest::addColumn<QString>("after");
         const QString line = QStringLiteral("Żółw \U0001F600 x\r\n");
-        pane->setContractText(line.repeated(6000) + QStringLiteral("łódź\r\n\r\n\U0001F600\U0001F600"));
-        const long length = pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        QVERIFY(length > 64 * 1024);
-        const auto check = [&](long byte) {
-            // The pointer overload goes to the editor directly: the full count from the start.
-            const long full = pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul,
-                                                  reinterpret_cast<void *>(byte));
-            QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, byte), full);
-        };
-        for (long byte = length - 200; byte <= length; ++byte) // inside characters too
-            check(byte);
-        for (long byte = 64 * 1024; byte < 64 * 1024 + 40; ++byte)
-            check(byte);
-        pane->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 70000ul, "ąę\n");
-        check(length + 5);
-        check(length - 1000);
-        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0ul, length + 5),
-                 long(pane->text().toUcs4().size()));
+        QTest::newRow("ascii") << "abc" << "def";
+        QTest::newRow("polish across lines") << QStringLiteral("Żółw\r\nłódź\r\n") << QStringLiteral("x");
+        QTest::newRow("four-byte characters") << QStringLiteral("\U0001F600 x\r\n\U0001F600") << QStringLiteral("ż\U0001F600");
+        QTest::newRow("deep in a big text") << line.repeated(6000) + QStringLiteral("łó") << QStringLiteral("dź\r\n") + line;
+        QTest::newRow("at the end of a big text") << line.repeated(6000) + QStringLiteral("\U0001F600") << QString();
+        QTest::newRow("inside a long line") << QStringLiteral("ą").repeated(50000) << QStringLiteral("ę").repeated(50000);
+    }
+    void accessibleOffsetsCountCharacters()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const auto internal = [](QString s) { return s.remove(QLatin1Char('\r')); };
+        const auto characters = [&](const QString &s) { return int(internal(s).toUcs4().size()); };
+
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(pane);
+        QVERIFY(accessible && accessible->textInterface());
+        QAccessibleTextInterface *text = accessible->textInterface();
+        // A new text drops the pane's line indexes: the accessible must cope with that.
+        pane->setContractText(QStringLiteral("Zupełnie inny tekst\r\n").repeated(100));
+        QCOMPARE(text->characterCount(), 2000);
+        pane->setContractText(before + after);
+
+        const int offset = characters(before);
+        QCOMPARE(text->characterCount(), offset + characters(after));
+        QCOMPARE(text->text(0, offset), internal(before));
+        QCOMPARE(text->text(offset, offset + characters(after)), internal(after));
+        text->setCursorPosition(offset);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), long(internal(before).toUtf8().size()));
+        pane->repaint(); // the caret's offset is reported once the view is updated
+        QTRY_COMPARE(text->cursorPosition(), offset);
+
+        pane->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 2ul, "\xC4\x85"); // ą
+        QCOMPARE(text->text(offset, offset + 1), QStringLiteral("ą"));
+        QCOMPARE(text->characterCount(), offset + 1 + characters(after));
+        pane->repaint();
+        QTRY_COMPARE(text->cursorPosition(), offset + 1);
+
+        // The fast path itself: the conversions go through the line index, kept by Scintilla.
+        QVERIFY(pane->SendScintilla(QsciScintillaBase::SCI_GETLINECHARACTERINDEX)
+                & QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
     }
 
     // Without wrapping every visible line keeps its own layout. Scintilla's one shared layout made

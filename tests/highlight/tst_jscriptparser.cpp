@@ -1,6 +1,7 @@
 #include "highlight/HighlightStyle.h"
 #include "highlight/HtmlLexer.h"
 #include "highlight/JScriptParser.h"
+#include "highlight/PlatformColors.h"
 #include "highlight/QsciHeaders.h"
 #include "highlight/SettingsStream.h"
 #include "StyleDump.h"
@@ -18,7 +19,7 @@ int styleAt(QsciScintilla &editor, const QString &word, int occurrence = 1)
     qsizetype at = -1;
     while (occurrence-- > 0)
         at = text.indexOf(word.toUtf8(), at + 1);
-    return at < 0 ? -1 : int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(at)));
+    return at < 0 ? -1 : HtmlLexer::schemeStyleOf(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(at))));
 }
 
 void colourise(QsciScintilla &editor)
@@ -35,6 +36,18 @@ QByteArray styleBytes(QsciScintilla &editor)
     for (int i = 0; i < length; ++i)
         styles.append(char(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(i))));
     return styles;
+}
+
+// Each line's fold level and "h" for a fold header, comma-separated.
+QString levelsOf(QsciScintilla &editor)
+{
+    QStringList levels;
+    for (int line = 0; line < editor.lines(); ++line) {
+        const long level = editor.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, ulong(line));
+        levels << QString::number((level & QsciScintillaBase::SC_FOLDLEVELNUMBERMASK) - QsciScintillaBase::SC_FOLDLEVELBASE)
+                      + QLatin1String((level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) ? "h" : "");
+    }
+    return levels.join(QLatin1Char(','));
 }
 
 QString bigPage(int blocks)
@@ -77,6 +90,10 @@ private Q_SLOTS:
     void settingsStreamThroughParser();
     void twoKeySequenceIndents();
     void autoCorrectAndTemplates();
+    void foldLevels_data();
+    void foldLevels();
+    void styleSlotsAvoidScintillasOwn_data();
+    void styleSlotsAvoidScintillasOwn();
 };
 
 void TestJScriptParser::firstStartLook_data()
@@ -109,11 +126,12 @@ void TestJScriptParser::firstStartLook()
     colourise(editor);
     QCOMPARE(styleAt(editor, word), style);
     QsciLexer *lexer = editor.lexer();
-    QCOMPARE(lexer->color(style), colour);
-    QCOMPARE(lexer->font(style).bold(), font.contains(QLatin1Char('b')));
-    QCOMPARE(lexer->font(style).italic(), font.contains(QLatin1Char('i')));
-    QCOMPARE(lexer->font(style).underline(), font.contains(QLatin1Char('u')));
-    QCOMPARE(lexer->paper(style), QColor(Qt::white));
+    const int slot = HtmlLexer::slotOf(style);
+    QCOMPARE(lexer->color(slot), colour);
+    QCOMPARE(lexer->font(slot).bold(), font.contains(QLatin1Char('b')));
+    QCOMPARE(lexer->font(slot).italic(), font.contains(QLatin1Char('i')));
+    QCOMPARE(lexer->font(slot).underline(), font.contains(QLatin1Char('u')));
+    QCOMPARE(lexer->paper(slot), QColor(Qt::white));
 }
 
 void TestJScriptParser::restyleStopsWhenStatesAgree()
@@ -186,6 +204,7 @@ void TestJScriptParser::editsMatchFreshStyling()
     fresh.setText(edited.text());
     colourise(fresh);
     QCOMPARE(styleBytes(edited), styleBytes(fresh));
+    QCOMPARE(levelsOf(edited), levelsOf(fresh));
 }
 
 // Scintilla draws from the start of the style run that reaches the visible part, so the end of
@@ -219,11 +238,10 @@ void TestJScriptParser::longRunsLookTheSameInPieces()
     QSet<int> twins;
     int runLength = 0;
     for (qsizetype i = 0; i < stored.size(); ++i) {
-        int style = quint8(stored[i]);
-        if (style >= HtmlLexer::TwinOffset) {
-            style -= HtmlLexer::TwinOffset;
+        const int slot = quint8(stored[i]);
+        const int style = HtmlLexer::schemeStyleOf(slot);
+        if (slot != HtmlLexer::slotOf(style))
             twins.insert(style);
-        }
         QCOMPARE(style, int(quint8(expected[i])));
         const bool newRun = i == 0 || stored[i] != stored[i - 1];
         if (newRun)
@@ -242,15 +260,16 @@ void TestJScriptParser::longRunsLookTheSameInPieces()
     parser.setSettings(s);
     parser.setDefaultBackground(qRgb(255, 255, 255));
     for (const int style : twins) {
-        const int twin = style + HtmlLexer::TwinOffset;
+        const int slot = HtmlLexer::slotOf(style);
+        const int twin = slot + HtmlLexer::TwinOffset;
         for (const int message : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
                                   QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
                                   QsciScintillaBase::SCI_STYLEGETUNDERLINE, QsciScintillaBase::SCI_STYLEGETSIZE,
                                   QsciScintillaBase::SCI_STYLEGETHOTSPOT, QsciScintillaBase::SCI_STYLEGETEOLFILLED})
-            QCOMPARE(editor.SendScintilla(message, ulong(twin)), editor.SendScintilla(message, ulong(style)));
-        QCOMPARE(editor.lexer()->font(twin), editor.lexer()->font(style));
+            QCOMPARE(editor.SendScintilla(message, ulong(twin)), editor.SendScintilla(message, ulong(slot)));
+        QCOMPARE(editor.lexer()->font(twin), editor.lexer()->font(slot));
     }
-    QCOMPARE(editor.lexer()->color(JsString + HtmlLexer::TwinOffset), QColor(200, 0, 0));
+    QCOMPARE(editor.lexer()->color(HtmlLexer::slotOf(JsString) + HtmlLexer::TwinOffset), QColor(200, 0, 0));
 }
 
 // Scintilla keeps a line's layout only while the line end has the style of the character before
@@ -275,10 +294,13 @@ void TestJScriptParser::longLineIsStyledWhenEdited()
     // Typed on the long line: styled at once, before anything is painted.
     const int lineEnd = int(editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 2));
     editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(lineEnd), "z");
-    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd))), int(JsIdentifier));
-    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd + 1))), int(JsIdentifier));
+    const auto styleAtByte = [&editor](int at) {
+        return HtmlLexer::schemeStyleOf(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(at))));
+    };
+    QCOMPARE(styleAtByte(lineEnd), int(JsIdentifier));
+    QCOMPARE(styleAtByte(lineEnd + 1), int(JsIdentifier));
     editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(lineEnd), "/*");
-    QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(lineEnd + 2))), int(JsComment));
+    QCOMPARE(styleAtByte(lineEnd + 2), int(JsComment));
 
     // What painting styles later agrees with styling the same text afresh.
     colourise(editor);
@@ -423,6 +445,89 @@ void TestJScriptParser::autoCorrectAndTemplates()
     editor.undo();
     editor.undo();
     QCOMPARE(editor.text(), QStringLiteral("a ifx"));
+}
+
+
+void TestJScriptParser::foldLevels_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("levels");
+    QTest::newRow("JavaScript braces, else between")
+        << "<SCRIPT>\nfunction f() {\n  if (a) {\n    b();\n  } else {\n    c();\n  }\n}\n</SCRIPT>\nx"
+        << "0h,1h,2h,3,2h,3,3,2,1,0";
+    QTest::newRow("braces in strings and comments do not count")
+        << "<SCRIPT>\nvar s = \"{\"; // {\nvar t = '}';\n</SCRIPT>" << "0h,1,1,1";
+    QTest::newRow("JavaScript block comment")
+        << "<SCRIPT>\n/* uwaga\n   dalej */\nx = 1; /* jedna linia */\n</SCRIPT>" << "0h,1h,2,1,1";
+    QTest::newRow("HTML elements, unclosed <P> and <LI> and <BR> open nothing")
+        << "<DIV ALIGN=center>\n<P>tekst<BR>\n<UL>\n<LI>a\n</UL>\n</DIV>\n<B>x</B>" << "0h,1,1h,2,2,1,0";
+    QTest::newRow("tag spanning lines, self-closed element")
+        << "<TABLE\n WIDTH=100>\n<DIV/>\n</TABLE>" << "0h,1,1,1";
+    QTest::newRow("HTML comment over lines") << "<!-- a\nb\n-->\nc" << "0h,1,1,0";
+    QTest::newRow("VBScript Sub, block If, one-line If, Function")
+        << "<SCRIPT LANGUAGE=\"VBScript\">\nSub Pokaz()\n  If a Then ' blok\n    b\n  ElseIf c Then\n    d\n"
+           "  Else\n    e\n  End If\n  If x Then y\n  Exit Sub\nEnd Sub\nPrivate Function F()\nEnd Function\n</SCRIPT>"
+        << "0h,1h,2h,3,2h,3,2h,3,3,2,2,2,1h,2,1";
+    QTest::newRow("VBScript loops")
+        << "<SCRIPT LANGUAGE=vbscript>\nFor i = 1 To 3\n  Do While x\n  Loop\nNext\n</SCRIPT>" << "0h,1h,2h,3,2,1";
+    QTest::newRow("a stray closing tag goes no lower than the top") << "</DIV>\n<DIV>\n</DIV>" << "0,0h,1";
+}
+
+// Each line's fold level comes from the recognizer's states, computed with the styling.
+void TestJScriptParser::foldLevels()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, levels);
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    editor.setText(page);
+    colourise(editor);
+    QCOMPARE(levelsOf(editor), levels);
+}
+
+void TestJScriptParser::styleSlotsAvoidScintillasOwn_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("style");
+    QTest::newRow("JS String (34)") << "\"napis\"" << int(JsString);
+    QTest::newRow("JS Liczba (37)") << "42" << int(JsNumber);
+    QTest::newRow("JS Symbol (38)") << "+" << int(JsSymbol);
+    QTest::newRow("JS Metoda (39)") << "alert" << int(JsMethod);
+    QTest::newRow("JS Identyfikator") << "licznik" << int(JsIdentifier);
+    QTest::newRow("VB Funkcja") << "MsgBox" << int(VbFunction);
+    QTest::newRow("Znacznik") << "SCRIPT" << int(Tag);
+}
+
+// Scintilla draws brace highlights, indent guides, call tips and fold text in its styles 32 to
+// 39: script text never lands there, and keeps the look the scheme gives it.
+void TestJScriptParser::styleSlotsAvoidScintillasOwn()
+{
+    QFETCH(QString, word);
+    QFETCH(int, style);
+    JScriptParser parser;
+    QsciScintilla editor;
+    parser.attach(&editor);
+    editor.setText(QStringLiteral("<SCRIPT>\nlicznik = alert(\"napis\") + 42;\n</SCRIPT>\n"
+                                  "<SCRIPT LANGUAGE=vbscript>\nMsgBox 1\n</SCRIPT>\n"));
+    colourise(editor);
+    const int at = int(editor.text().toUtf8().indexOf(word.toUtf8()));
+    QVERIFY(at >= 0);
+    const int slot = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, ulong(at))) & 0xFF;
+    QVERIFY2(slot < QsciScintillaBase::STYLE_DEFAULT || slot > QsciScintillaBase::STYLE_LASTPREDEFINED,
+             qPrintable(QString::number(slot)));
+    QCOMPARE(HtmlLexer::schemeStyleOf(slot), style);
+
+    const StyleAttributes *scheme = parser.settings().style(style);
+    QVERIFY(scheme);
+    const QColor fore = PlatformColors::toQColor(scheme->useDefaultForeground ? parser.settings().style(0)->foreground
+                                                                               : scheme->foreground);
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(slot)),
+             long(fore.red() | (fore.green() << 8) | (fore.blue() << 16)));
+    // QScintilla hands Qt's font weight over negated.
+    QCOMPARE(qAbs(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETWEIGHT, ulong(slot))) > QFont::Normal, scheme->bold);
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, ulong(slot)) != 0, scheme->italic);
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETUNDERLINE, ulong(slot)) != 0, scheme->underline);
 }
 
 QTEST_MAIN(TestJScriptParser)

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void privateTempFolderTightensLooseMode();
     void privateTempFolderRefuses_data();
     void privateTempFolderRefuses();
+    void sharedTempNameTakenGivesFreshFolder_data();
+    void sharedTempNameTakenGivesFreshFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -152,6 +154,53 @@ void TestAppFolders::privateTempFolderRefuses()
     QString error;
     QCOMPARE(AppFolders::privateTempFolder(&error), QString());
     QVERIFY2(error.contains(entry), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(target) || QDir(target).isEmpty());
+}
+
+void TestAppFolders::sharedTempNameTakenGivesFreshFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symlink to a folder") << u"symlink"_s;
+    QTest::newRow("plain file") << u"file"_s;
+    // Only root can hand a folder to another user; elsewhere the row cannot be set up.
+    if (::geteuid() == 0)
+        QTest::newRow("someone else's open folder") << u"foreign"_s;
+}
+
+// With no runtime folder named, another user who takes the shared name first does not stop
+// the program: it works in a fresh private folder, the same one for the whole run.
+void TestAppFolders::sharedTempNameTakenGivesFreshFolder()
+{
+    QFETCH(QString, kind);
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString tmp = m_dir->filePath(kind);
+    QVERIFY(QDir().mkpath(tmp));
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QString taken = tmp + u"/notarion-%1"_s.arg(::geteuid());
+    const QString target = m_dir->filePath(u"elsewhere-"_s + kind);
+    if (kind == u"symlink") {
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::link(target, taken));
+    } else if (kind == u"file") {
+        QVERIFY(putBytes(taken, "x"));
+    } else {
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(::chmod(QFile::encodeName(taken).constData(), 0777) == 0);
+        QVERIFY(::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0);
+    }
+
+    QString error;
+    const QString folder = AppFolders::privateTempFolder(&error);
+    QVERIFY2(!folder.isEmpty(), qPrintable(error));
+    QVERIFY(folder.startsWith(taken + u'-'));
+    QVERIFY(folder.endsWith(u'/'));
+    QFileInfo made(folder.chopped(1));
+    QVERIFY(made.isDir() && !made.isSymLink());
+    QCOMPARE(made.ownerId(), uint(::geteuid()));
+    QCOMPARE(modeOf(made.filePath()), 0700);
+    QCOMPARE(AppFolders::privateTempFolder(), folder);
+    // What was there is left alone.
+    QVERIFY(QFileInfo(taken).isSymLink() == (kind == u"symlink"));
     QVERIFY(!QFileInfo::exists(target) || QDir(target).isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <limits>
+#include <sys/time.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void twoStoresMergeTheirChanges();
+    void stagingLeftByAKilledCopyGoes();
     void readsHandEditedFile_data();
     void readsHandEditedFile();
     void appPathsIgnoreCase();
@@ -224,6 +226,36 @@ void TestSettingsStore::failedWriteKeepsTheOldFile()
                                           QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(ini).fileName()});
     QCOMPARE(SettingsStore(ini).readInt(u"View/HEAD_Size"_s, 0), 99);
+}
+
+// A copy killed in the middle of writing the file leaves its staging folder: the next start
+// removes it, but not one another copy may be writing through now, nor anything else there.
+void TestSettingsStore::stagingLeftByAKilledCopyGoes()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Notarion.ini"_s);
+    const auto makeFolder = [&](const QString &name, int secondsAgo) {
+        const QString path = dir.filePath(name);
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(putBytes(path + u"/settings.ini"_s, "[1.6]\n"));
+        const timeval when{::time(nullptr) - secondsAgo, 0};
+        const timeval times[2] = {when, when};
+        QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+    };
+    makeFolder(u".notarion-settings-AbC123"_s, 3600);
+    makeFolder(u".notarion-settings-XyZ789"_s, 0);
+    makeFolder(u"inny-folder"_s, 3600);
+    const QString target = dir.filePath(u"cel"_s);
+    makeFolder(u"cel"_s, 3600);
+    QVERIFY(QFile::link(target, dir.filePath(u".notarion-settings-link01"_s)));
+
+    SettingsStore store(ini);
+    QCOMPARE(store.removeLeftStaging(), 1);
+    QStringList left = QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    left.sort();
+    QCOMPARE(left, (QStringList{u".notarion-settings-XyZ789"_s, u".notarion-settings-link01"_s, u"cel"_s,
+                                u"inny-folder"_s}));
+    QVERIFY(QFile::exists(target + u"/settings.ini"_s));
 }
 
 void TestSettingsStore::twoStoresMergeTheirChanges()

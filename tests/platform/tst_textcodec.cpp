@@ -33,6 +33,12 @@ private Q_SLOTS:
     void fitsWindows1250();
     void validUtf8_data();
     void validUtf8();
+    void decodeSaysHowItRead_data();
+    void decodeSaysHowItRead();
+    void encodeAs_data();
+    void encodeAs();
+    void firstOutsideWindows1250_data();
+    void firstOutsideWindows1250();
 };
 
 void TestTextCodec::windows1250ConverterIsAvailable()
@@ -188,6 +194,87 @@ void TestTextCodec::validUtf8()
     utf8.decode(bytes);
     if (valid)
         QVERIFY(!utf8.hasError());
+}
+
+using TextCodec::Encoding;
+Q_DECLARE_METATYPE(TextCodec::Encoding)
+
+void TestTextCodec::decodeSaysHowItRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+
+    QTest::newRow("ascii") << "abc"_ba << Encoding::Windows1250;
+    QTest::newRow("windows-1250 letters") << cp1250(polishLetters) << Encoding::Windows1250;
+    QTest::newRow("upper-case ÓŁ in windows-1250") << "P\xD3\xA3NOC"_ba << Encoding::Windows1250;
+    QTest::newRow("utf-8") << polishLetters.toUtf8() << Encoding::Utf8;
+    QTest::newRow("utf-8 with BOM") << "\xEF\xBB\xBF" "abc"_ba << Encoding::Utf8Bom;
+}
+
+void TestTextCodec::decodeSaysHowItRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Encoding, encoding);
+    Encoding read = encoding == Encoding::Utf8 ? Encoding::Windows1250 : Encoding::Utf8;
+    TextCodec::decode(bytes, nullptr, &read);
+    QCOMPARE(read, encoding);
+}
+
+void TestTextCodec::encodeAs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("possible");
+
+    QTest::newRow("polish as windows-1250") << polishLetters << Encoding::Windows1250 << cp1250(polishLetters) << true;
+    QTest::newRow("arrow has no windows-1250 byte") << u"a→b"_s << Encoding::Windows1250 << QByteArray() << false;
+    QTest::newRow("windows-1250 that would read as utf-8") << u"Ĺ›"_s << Encoding::Windows1250 << QByteArray() << false;
+    QTest::newRow("polish as utf-8") << polishLetters << Encoding::Utf8 << polishLetters.toUtf8() << true;
+    QTest::newRow("ascii as utf-8") << u"abc"_s << Encoding::Utf8 << "abc"_ba << true;
+    QTest::newRow("arrow as utf-8") << u"a→b"_s << Encoding::Utf8 << u"a→b"_s.toUtf8() << true;
+    // C6 B9 is valid UTF-8, and the Windows-1250 bytes of "Ćą" as well.
+    QTest::newRow("utf-8 that reads as windows-1250") << u"\u01B9"_s << Encoding::Utf8 << QByteArray() << false;
+    QTest::newRow("leading U+FEFF needs the mark") << u"\uFEFFx"_s << Encoding::Utf8 << QByteArray() << false;
+    QTest::newRow("ascii with the mark") << u"abc"_s << Encoding::Utf8Bom << "\xEF\xBB\xBF" "abc"_ba << true;
+    QTest::newRow("emoji with the mark") << u"😀"_s << Encoding::Utf8Bom << "\xEF\xBB\xBF"_ba + u"😀"_s.toUtf8() << true;
+}
+
+void TestTextCodec::encodeAs()
+{
+    QFETCH(QString, text);
+    QFETCH(Encoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, possible);
+    const std::optional<QByteArray> encoded = TextCodec::encodeAs(text, encoding);
+    QCOMPARE(encoded.has_value(), possible);
+    if (!possible)
+        return;
+    QCOMPARE(*encoded, bytes);
+    Encoding read = Encoding::Windows1250;
+    QCOMPARE(TextCodec::decode(*encoded, nullptr, &read), text);
+    if (text.toUtf8() != text.toLatin1()) // pure ASCII reads as Windows-1250 whatever it was written as
+        QCOMPARE(read, encoding);
+}
+
+void TestTextCodec::firstOutsideWindows1250_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+
+    QTest::newRow("all fit") << polishLetters << -1;
+    QTest::newRow("first") << u"→abc"_s << 0;
+    QTest::newRow("last") << u"abc→"_s << 3;
+    QTest::newRow("the first of two") << u"ab→c→"_s << 2;
+    QTest::newRow("emoji, both halves") << u"ż😀"_s << 1;
+    QTest::newRow("far into a long text") << QString(5000, u'a') + u"ñ"_s << 5000;
+}
+
+void TestTextCodec::firstOutsideWindows1250()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QCOMPARE(TextCodec::firstOutsideWindows1250(text), qsizetype(at));
 }
 
 QTEST_GUILESS_MAIN(TestTextCodec)

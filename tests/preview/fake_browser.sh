@@ -3,6 +3,10 @@
 # it records it for the test, as a running browser hands it to its window.
 if [ $# -eq 0 ]; then
     echo "started $$" >> "$FAKE_BROWSER_LOG"
+    # A launcher that replaces itself by the real browser, a program of another name.
+    if [ -n "$FAKE_BROWSER_EXEC" ]; then
+        exec sleep 60
+    fi
     i=0
     while [ $i -lt 60 ]; do
         sleep 1

@@ -36,7 +36,10 @@ private Q_SLOTS:
         }
         QCOMPARE(ids, QStringList({u"document-all"_s, u"document-layers"_s, u"window-status"_s,
                                    u"vbscript-language"_s, u"vbscript-type"_s, u"activex"_s, u"modal-dialog"_s,
-                                   u"capture-events"_s, u"blink"_s, u"app-name"_s}));
+                                   u"capture-events"_s, u"blink"_s, u"app-name"_s, u"attach-event"_s, u"layer-tag"_s,
+                                   u"layer-written"_s, u"layers-collection"_s, u"ie-filters"_s, u"ie-filter-style"_s,
+                                   u"ie-filter-written"_s, u"current-style"_s, u"pixel-position"_s, u"bgsound"_s, u"bgsound-written"_s,
+                                   u"sidebar-panel"_s, u"add-favorite"_s, u"msie-sniffing"_s}));
     }
 
     void brokenRuleFiles_data()
@@ -115,6 +118,71 @@ private Q_SLOTS:
             << QStringList{u"document-layers@HEAD:3"_s};
         QTest::newRow("head then body") << js(u"x = document.layers;"_s) << u"<BLINK>b</BLINK>"_s
                                         << QStringList{u"document-layers@HEAD:2"_s, u"blink@BODY:1"_s};
+        // Features that real scripts of the time lean on, each found in code, passed over in
+        // comments and strings, and silent where the script takes the standard way too.
+        QTest::newRow("attachEvent") << QString() << js(u"window.attachEvent('onload', start);"_s)
+                                     << QStringList{u"attach-event@BODY:2"_s};
+        QTest::newRow("detachEvent in a comment") << QString() << js(u"// el.detachEvent('onclick', f);"_s) << QStringList();
+        QTest::newRow("attachEvent after addEventListener")
+            << QString()
+            << js(u"if (window.addEventListener) window.addEventListener('load', f, false);\r\n"
+                  u"else if (window.attachEvent) window.attachEvent('onload', f);"_s)
+            << QStringList();
+        QTest::newRow("LAYER in markup") << QString() << u"<LAYER ID=\"a\" TOP=10>x</LAYER>\r\n<ilayer src=\"b.html\"></ilayer>"_s
+                                         << QStringList{u"layer-tag@BODY:1"_s, u"layer-tag@BODY:2"_s};
+        QTest::newRow("LAYER written by the script") << QString() << js(u"document.write('<LAYER NAME=\"m\">');"_s)
+                                                     << QStringList{u"layer-written@BODY:2"_s};
+        QTest::newRow("LAYER written for Netscape, DIV for the others")
+            << QString()
+            << js(u"if (document.layers) document.write('<LAYER NAME=\"m\">');\r\n"
+                  u"else if (document.getElementById) document.write('<DIV ID=\"m\">');"_s)
+            << QStringList();
+        QTest::newRow("LAYER in page text and comment") << QString() << u"<P>Warstwa: <!-- <LAYER> --> LAYER</P>"_s << QStringList();
+        QTest::newRow("layers through another object")
+            << QString() << js(u"var l = document.warstwa.document.layers[0];\r\nparent.frames[0].layers['x'].visibility = 'show';"_s)
+            << QStringList{u"document-layers@BODY:2"_s, u"layers-collection@BODY:3"_s};
+        QTest::newRow("IE filter in a style") << QString() << u"<IMG SRC=\"a.gif\" STYLE=\"filter:alpha(opacity=50)\">"_s
+                                              << QStringList{u"ie-filter-style@BODY:1"_s};
+        QTest::newRow("today's filter is fine") << QString() << u"<IMG STYLE=\"filter: blur(2px); opacity: 0.5\">"_s << QStringList();
+        QTest::newRow("IE filters from script")
+            << QString() << js(u"img.filters.alpha.opacity = n;\r\nimg.style.filter = \"progid:DXImageTransform.Microsoft.Fade()\";"_s)
+            << QStringList{u"ie-filters@BODY:2"_s, u"ie-filter-written@BODY:3"_s};
+        QTest::newRow("IE filter with the standard opacity besides")
+            << QString()
+            << js(u"if (img.filters) img.filters.alpha.opacity = n;\r\nelse img.style.opacity = n / 100;\r\n"
+                  u"img.style.filter = 'alpha(opacity=' + n + ')';"_s)
+            << QStringList();
+        QTest::newRow("currentStyle") << QString() << js(u"var c = el.currentStyle.color;"_s)
+                                      << QStringList{u"current-style@BODY:2"_s};
+        QTest::newRow("currentStyle with getComputedStyle first")
+            << QString() << js(u"var s = window.getComputedStyle ? getComputedStyle(el, null) : el.currentStyle;"_s)
+            << QStringList();
+        QTest::newRow("pixel positions") << QString() << js(u"el.style.pixelTop = 10;\r\nel.style.posLeft += 2;"_s)
+                                         << QStringList{u"pixel-position@BODY:2"_s, u"pixel-position@BODY:3"_s};
+        QTest::newRow("pixel positions with style.left besides")
+            << QString() << js(u"if (el.style.pixelLeft != null) el.style.pixelLeft = x;\r\nelse el.style.left = x + 'px';"_s)
+            << QStringList();
+        QTest::newRow("pixelTop in a string") << QString() << js(u"alert('style.pixelTop');"_s) << QStringList();
+        QTest::newRow("BGSOUND") << u"<bgsound src=\"muzyka.mid\" loop=infinite>"_s << QString()
+                                 << QStringList{u"bgsound@HEAD:1"_s};
+        QTest::newRow("BGSOUND written by the script") << QString() << js(u"document.write('<bgsound src=\"' + x + '\">');"_s)
+                                                       << QStringList{u"bgsound-written@BODY:2"_s};
+        QTest::newRow("favourites, both ways")
+            << QString()
+            << js(u"if (window.sidebar) window.sidebar.addPanel(t, u, '');\r\nelse window.external.AddFavorite(u, t);"_s)
+            << QStringList{u"sidebar-panel@BODY:2"_s, u"add-favorite@BODY:3"_s};
+        QTest::newRow("AddFavorite in a link")
+            << QString() << u"<A HREF=\"javascript:window.external.AddFavorite(location.href, document.title)\">x</A>"_s
+            << QStringList{u"add-favorite@BODY:1"_s};
+        QTest::newRow("MSIE sniffing")
+            << QString() << js(u"var ie = navigator.appVersion.indexOf(\"MSIE\") != -1;\r\nvar v = navigator.userAgent;"_s)
+            << QStringList{u"msie-sniffing@BODY:2"_s};
+        QTest::newRow("MSIE sniffing in a comment") << QString() << js(u"// navigator.appVersion.indexOf(\"MSIE\")"_s)
+                                                    << QStringList();
+        QTest::newRow("MSIE sniffing after the standard test")
+            << QString()
+            << js(u"if (document.getElementById) x = 1;\r\nelse if (navigator.userAgent.indexOf('MSIE') > 0) x = 2;"_s)
+            << QStringList();
         QTest::newRow("script left open in the head goes on in the body")
             << u"<SCRIPT>\r\nvar a = 1;"_s << u"var b = document.all;\r\n</SCRIPT>"_s
             << QStringList{u"document-all@BODY:1"_s};
@@ -188,8 +256,8 @@ private Q_SLOTS:
 
     void otherSources()
     {
-        QCOMPARE(LocationText({ScriptPart::Elsewhere, 7, u"file:///tmp/x/biblioteka.js"_s}), u"biblioteka.js, linia 7"_s);
-        QCOMPARE(LocationText({ScriptPart::Elsewhere, 0, u"https://example.org/a.js"_s}), u"https://example.org/a.js"_s);
+        QCOMPARE(LocationText({ScriptPart::Elsewhere, 7, u"file:///tmp/x/biblioteka.js"_s, {}}), u"biblioteka.js, linia 7"_s);
+        QCOMPARE(LocationText({ScriptPart::Elsewhere, 0, u"https://example.org/a.js"_s, {}}), u"https://example.org/a.js"_s);
     }
 };
 

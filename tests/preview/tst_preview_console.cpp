@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -14,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "support/TestWindow.h"
 #include "app/StatusPanels.h"
+#include "platform/AppFolders.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "platform/SettingsStore.h"
@@ -55,6 +58,13 @@ class TestPreviewConsole : public QObject
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         window->commands().action(u"Podgld1"_s)->trigger();
         return loaded.wait(20000) && loaded.last().value(0).toBool();
+    }
+    // A file beside the preview page.
+    static void putBeside(const QString &name, const QByteArray &text)
+    {
+        QFile file(AppFolders::privateTempFolder() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), text.size());
     }
     // "level | message | place" of every row.
     QStringList rows() const
@@ -101,8 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, byKey);
         setPanes(u"<TITLE>t</TITLE>\r\n"_s, u"<P>pierwsza</P>\r\n<P>druga</P>\r\n<SCRIPT>nieznana();</SCRIPT>\r\n<P>czwarta</P>"_s);
-        if (!previewPanes())
-            QFAIL("the preview page did not load");
+        QVERIFY(previewPanes());
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QCOMPARE(rows(), QStringList{u"błąd | Uncaught ReferenceError: nieznana is not defined | BODY, linia 3"_s});
         QVERIFY(console()->isVisible());
@@ -128,13 +137,143 @@ private Q_SLOTS:
         QCOMPARE(line, 2);
     }
 
+    // Every error names its own pane and line, told apart by its column where the page joins the
+    // head's last line and the body's first; code given as text names where it came from.
+    void errorsAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("expected");
+        const QString undefined = u"błąd | Uncaught ReferenceError: %1 is not defined | %2"_s;
+        QTest::newRow("one-line head and body")
+            << u"<SCRIPT>var a = 1;</SCRIPT>"_s << u"<SCRIPT>wBody();</SCRIPT>"_s
+            << QStringList{undefined.arg(u"wBody"_s, u"BODY, linia 1"_s)};
+        QTest::newRow("head's last line, shared")
+            << u"<SCRIPT>\r\nwHead();</SCRIPT>"_s << u"<P>x</P>"_s
+            << QStringList{undefined.arg(u"wHead"_s, u"HEAD, linia 2"_s)};
+        QTest::newRow("body's last line")
+            << QString() << u"<P>1</P>\r\n<P>2</P>\r\n<SCRIPT>wLast();</SCRIPT>"_s
+            << QStringList{undefined.arg(u"wLast"_s, u"BODY, linia 3"_s)};
+        QTest::newRow("setTimeout given a string")
+            << u"<SCRIPT>\r\nsetTimeout(\"wTimer()\", 1);\r\n</SCRIPT>"_s << u"<P>x</P>"_s
+            << QStringList{undefined.arg(u"wTimer"_s, u"kod z setTimeout (HEAD, linia 2)"_s)};
+        QTest::newRow("eval, at the line of its call")
+            << QString() << u"<P>x</P>\r\n<SCRIPT>\r\neval(\"var q;\\nwEval()\");</SCRIPT>"_s
+            << QStringList{undefined.arg(u"wEval"_s, u"kod z eval lub new Function (BODY, linia 3)"_s)};
+        QTest::newRow("missing SRC, and an external file's error")
+            << u"<SCRIPT SRC=\"brak.js\"></SCRIPT>"_s << u"<SCRIPT SRC=\"ext.js\"></SCRIPT>"_s
+            << QStringList{u"ostrzeżenie | Nie można wczytać skryptu brak.js | brak.js"_s,
+                           undefined.arg(u"wExt"_s, u"ext.js, linia 3"_s)};
+    }
+    void errorsAtTheirPlaces()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, body);
+        QFETCH(QStringList, expected);
+        putBeside(u"ext.js"_s, "var a = 1;\n\nwExt();\n");
+        QFile::remove(AppFolders::privateTempFolder() + u"brak.js"_s);
+        setPanes(head, body);
+        QVERIFY(previewPanes());
+        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), expected.size(), 10000);
+        QCOMPARE(rows(), expected);
+    }
+
+    // A place outside the panes says so in the status bar and leaves the page where it is.
+    void placesOutsideThePanes()
+    {
+        putBeside(u"ext.js"_s, "wExt();\n");
+        setPanes(u"<SCRIPT SRC=\"ext.js\"></SCRIPT>"_s, u"<A ID=\"a\" HREF=\"javascript:wLink()\">x</A>"
+                                                     u"<SCRIPT>document.getElementById('a').click();</SCRIPT>"_s);
+        QVERIFY(previewPanes());
+        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 2, 10000);
+        QCOMPARE(rows()[0], u"błąd | Uncaught ReferenceError: wExt is not defined | ext.js, linia 1"_s);
+        QCOMPARE(rows()[1], u"błąd | Uncaught ReferenceError: wLink is not defined | kod podany jako tekst"_s);
+        const QStringList hints = {u"Podpowiedź: To miejsce jest w pliku ext.js, który nie jest otwarty w edytorze."_s,
+                                   u"Podpowiedź: Przeglądarka nie podała, skąd wywołano ten kod."_s};
+        for (int row = 0; row < 2; ++row) {
+            list()->setFocus();
+            list()->setCurrentItem(list()->topLevelItem(row));
+            QTest::keyClick(list(), Qt::Key_Return);
+            QCOMPARE(hint(), hints[row]);
+            QCOMPARE(window->mainBook()->currentWidget(), previewPage());
+        }
+    }
+
+    // A window the page opens reports into the same console, its entries marked as its own; what
+    // the page writes into it has the page's address but none of the panes' lines.
+    void popupReportsHere_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("hintAfter");
+        QTest::newRow("a file of its own")
+            << u"<SCRIPT>function otworz() { window.open('okno.html', 'okno', 'width=300,height=200'); }</SCRIPT>"_s
+            << QStringList{u"informacja | z okna | okno podręczne: okno.html, linia 3"_s,
+                           u"błąd | Uncaught ReferenceError: wPopup is not defined | okno podręczne: okno.html, linia 3"_s}
+            << u"Podpowiedź: To miejsce jest w pliku okno.html, który nie jest otwarty w edytorze."_s;
+        QTest::newRow("written by the page")
+            << u"<SCRIPT>\r\nfunction otworz() {\r\n  var w = window.open('', 'p', 'width=300,height=200');\r\n"
+               u"  w.document.write('<P>x</P><SCRIPT>wWritten();</' + 'SCRIPT>');\r\n  w.document.close();\r\n}\r\n</SCRIPT>"_s
+            << QStringList{u"błąd | Uncaught ReferenceError: wWritten is not defined | okno podręczne: linia 1"_s}
+            << u"Podpowiedź: To miejsce jest w oknie podręcznym, które otworzyła strona."_s;
+    }
+    void popupReportsHere()
+    {
+        QFETCH(QString, head);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, hintAfter);
+        putBeside(u"okno.html"_s, "<HTML><BODY>\n<P>okno</P>\n<SCRIPT>console.log('z okna'); wPopup();</SCRIPT></BODY></HTML>\n");
+        setPanes(head, u"<DIV STYLE=\"position:fixed;left:0;top:0;width:100%;height:100%\" onclick=\"otworz()\">kliknij</DIV>"_s);
+        QVERIFY(previewPanes());
+        QWebEngineView *view = preview()->pane()->view();
+        QWidget *target = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(40, 40));
+        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), expected.size(), 10000);
+        QCOMPARE(rows(), expected);
+        QVERIFY(console()->entries().last().fromPopup);
+        list()->setFocus();
+        list()->setCurrentItem(list()->topLevelItem(expected.size() - 1));
+        QTest::keyClick(list(), Qt::Key_Return);
+        QCOMPARE(hint(), hintAfter);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"PreviewPopup"_s)
+                w->close();
+    }
+
+    // The page's own menu: "Pokaż źródło" shows the page in a window of the program, "Zapisz
+    // stronę" writes it where the user says.
+    void pageSourceAndSave()
+    {
+        setPanes(u"<TITLE>t</TITLE>"_s, u"<P>Zażółć</P>"_s);
+        QVERIFY(previewPanes());
+        QWebEnginePage *page = preview()->pane()->view()->page();
+        QCOMPARE(page->action(QWebEnginePage::ViewSource)->text(), u"Pokaż źródło"_s);
+        QCOMPARE(page->action(QWebEnginePage::SavePage)->text(), u"Zapisz stronę"_s);
+        const QString text = u"<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY><P>Zażółć</P></BODY></HTML>"_s;
+
+        page->action(QWebEnginePage::ViewSource)->trigger();
+        auto *source = window->findChild<QPlainTextEdit *>(u"EDT_PageSource"_s);
+        QVERIFY(source);
+        QTRY_VERIFY(source->window()->isVisible());
+        QCOMPARE(source->toPlainText(), text);
+        source->window()->close();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"zapisana.html"_s);
+        dialogs->fileAnswers.enqueue(path);
+        page->action(QWebEnginePage::SavePage)->trigger();
+        QCOMPARE(dialogs->count(u"save"_s), 1);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()).remove(QChar(0xFEFF)), text);
+    }
+
     // console.log in the head is information; warnings and errors keep their levels, newest last.
     void messagesOfTheHead()
     {
         setPanes(u"<SCRIPT>\r\nconsole.log('start');\r\nconsole.warn('uwaga');\r\nconsole.error('źle');\r\n</SCRIPT>\r\n"_s,
                  u"<P>x</P>"_s);
-        if (!previewPanes())
-            QFAIL("the preview page did not load");
+        QVERIFY(previewPanes());
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 3, 10000);
         QCOMPARE(rows(), (QStringList{u"informacja | start | HEAD, linia 2"_s, u"ostrzeżenie | uwaga | HEAD, linia 3"_s,
                                       u"błąd | źle | HEAD, linia 4"_s}));
@@ -145,8 +284,7 @@ private Q_SLOTS:
     void cleanScriptShowsNoPanel()
     {
         setPanes(QString(), u"<SCRIPT>x();</SCRIPT>\r\n<SCRIPT>y();</SCRIPT>"_s);
-        if (!previewPanes())
-            QFAIL("the preview page did not load");
+        QVERIFY(previewPanes());
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
         QCOMPARE(hint(), u"Podpowiedź: Błędy skryptu: 2"_s);
 
@@ -168,8 +306,7 @@ private Q_SLOTS:
         toggle->click();
         QVERIFY(!toggle->isChecked());
         setPanes(QString(), u"<SCRIPT>nieznana();</SCRIPT>"_s);
-        if (!previewPanes())
-            QFAIL("the preview page did not load");
+        QVERIFY(previewPanes());
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QVERIFY(!console()->isVisible());
         toggle->click();
@@ -215,8 +352,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20000; ++i)
             body += u"<P>Akapit %1, zwykły tekst.</P>\r\n"_s.arg(i);
         setPanes(u"<SCRIPT>\r\nvar ns = document.layers;\r\n</SCRIPT>\r\n"_s, body);
-        if (!previewPanes())
-            QFAIL("the preview page did not load");
+        QVERIFY(previewPanes());
         QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 2, 10000);
         const auto expectRows = [this] {
@@ -258,8 +394,7 @@ private Q_SLOTS:
         });
         QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
         window->commands().action(u"Podgld1"_s)->trigger();
-        if (!loaded.wait(20000) || !loaded.last().value(0).toBool())
-            QFAIL("the preview page did not load");
+        QVERIFY(loaded.wait(20000) && loaded.last().value(0).toBool());
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!console()->checking(), 10000);
         QCOMPARE(rows(), QStringList());
@@ -291,8 +426,7 @@ private Q_SLOTS:
         QWebEngineView *view = preview()->pane()->view();
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         PreviewFragments(*window, ScriptFragments{QString(), u"<P>a</P>\r\n<SCRIPT>biblioteka();</SCRIPT>"_s});
-        if (!loaded.wait(20000) || !loaded.last().value(0).toBool())
-            QFAIL("the preview page did not load");
+        QVERIFY(loaded.wait(20000) && loaded.last().value(0).toBool());
         QTRY_COMPARE_WITH_TIMEOUT(list()->topLevelItemCount(), 1, 10000);
         QVERIFY(rows()[0].endsWith(u" | BODY, linia 2"_s));
         QTreeWidgetItem *item = list()->topLevelItem(0);

@@ -67,9 +67,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");
         QTest::newRow("plain") << QStringLiteral("var x;") << QStringLiteral("<B>x</B>") << false << false;
         QTest::newRow("close in body") << QString() << QStringLiteral("<A HREF=\"javascript:window.close()\">") << false << true;
-        QTest::newRow("Close in head, any case") << QStringLiteral("top.CLOSE( )") << QString() << false << true;
+        QTest::newRow("Close in head, any case") << QStringLiteral("<SCRIPT>top.CLOSE( )</SCRIPT>") << QString() << false << true;
         QTest::newRow("closed is not a call") << QStringLiteral("closed") << QStringLiteral("close ()") << false << false;
         QTest::newRow("exit script selected") << QString() << QString() << true << true;
+        // Only the window's own close() in script code: what else says "close(" previews.
+        const auto js = [](const char *code) { return QStringLiteral("<SCRIPT>\r\n%1\r\n</SCRIPT>").arg(QLatin1String(code)); };
+        QTest::newRow("window.close()") << js("function end() { window.close(); }") << QString() << false << true;
+        QTest::newRow("self.close()") << QString() << js("setTimeout(function () { self.close() }, 10);") << false << true;
+        QTest::newRow("bare close()") << QString() << js("if (done) close();") << false << true;
+        QTest::newRow("handler calling close") << QString() << QStringLiteral("<INPUT TYPE=button onClick=\"top.close()\">")
+                                               << false << true;
+        QTest::newRow("document.close()") << js("document.write('<P>x</P>');\r\ndocument.close();") << QString() << false
+                                          << false;
+        QTest::newRow("own object's close") << QString() << js("menu.close(); w.close();") << false << false;
+        QTest::newRow("own function named close") << js("function close(a) { a.x = 0; }") << QString() << false << false;
+        QTest::newRow("in a comment") << QString() << js("// window.close();\r\n/* self.close() */") << false << false;
+        QTest::newRow("in a string") << QString() << js("alert(\"window.close()\");") << false << false;
+        QTest::newRow("in page text") << QString() << QStringLiteral("<P>Kliknij, aby wywołać close() okna.</P>") << false
+                                      << false;
     }
     void refusal()
     {
@@ -78,6 +93,36 @@ private Q_SLOTS:
         QFETCH(bool, exitSelected);
         QFETCH(bool, refused);
         QCOMPARE(PreviewPage::RefusesInternalPane({head, body}, exitSelected), refused);
+    }
+
+    // A whole document in the BODY, with nothing in the HEAD, is the page as it is.
+    void wholeDocument_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("asItIs");
+        const QString doc = QStringLiteral("<!DOCTYPE html>\r\n<html><body>x</body></html>");
+        QTest::newRow("DOCTYPE") << QString() << doc << true;
+        QTest::newRow("lower-case doctype after blanks") << QString() << QStringLiteral("\r\n  <!doctype html><p>x") << true;
+        QTest::newRow("HTML tag with attributes") << QString() << QStringLiteral("<HTML LANG=\"pl\"><BODY>x</BODY></HTML>")
+                                                  << true;
+        QTest::newRow("after comments") << QString() << QStringLiteral("<!-- a -->\r\n<!--b--><HTML>") << true;
+        QTest::newRow("blank head") << QStringLiteral(" \r\n") << doc << true;
+        QTest::newRow("head given") << QStringLiteral("<TITLE>t</TITLE>") << doc << false;
+        QTest::newRow("text first") << QString() << QStringLiteral("x<HTML>") << false;
+        QTest::newRow("HTMLX is another tag") << QString() << QStringLiteral("<HTMLX>") << false;
+        QTest::newRow("unclosed comment") << QString() << QStringLiteral("<!-- <HTML>") << false;
+        QTest::newRow("fragment") << QString() << QStringLiteral("<P>x</P>") << false;
+    }
+    void wholeDocument()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, body);
+        QFETCH(bool, asItIs);
+        QCOMPARE(PreviewPage::IsWholeDocument({head, body}), asItIs);
+        const QString page = PreviewPage::PageText({head, body});
+        QCOMPARE(page, asItIs ? body : QStringLiteral("<HTML><HEAD>") + head + QStringLiteral("</HEAD><BODY>") + body
+                                           + QStringLiteral("</BODY></HTML>"));
     }
 
     // The file is the page in UTF-8 behind a byte-order mark; every preview replaces it.
@@ -172,7 +217,8 @@ private Q_SLOTS:
         QCOMPARE(dde.serviceName(), QStringLiteral("web"));
     }
 
-    // Each attempt connects, starts the program when that fails and connects once more.
+    // Each attempt connects; the first one that fails starts the program and connects once more,
+    // later ones only connect again (a program that could not be started is tried again).
     void activate_data()
     {
         QTest::addColumn<QString>("program");
@@ -183,8 +229,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("starts");
         QTest::newRow("running browser") << QStringLiteral("/b/web") << 0 << true << true << 1 << 0;
         QTest::newRow("started on the first attempt") << QStringLiteral("/b/web") << 1 << true << true << 2 << 1;
-        QTest::newRow("third attempt") << QStringLiteral("/b/web") << 5 << true << true << 6 << 3;
-        QTest::newRow("never answers") << QStringLiteral("/b/web") << -1 << true << false << 12 << 6;
+        QTest::newRow("third attempt") << QStringLiteral("/b/web") << 3 << true << true << 4 << 1;
+        QTest::newRow("sixth attempt") << QStringLiteral("/b/web") << 6 << true << true << 7 << 1;
+        QTest::newRow("never answers") << QStringLiteral("/b/web") << -1 << true << false << 7 << 1;
         QTest::newRow("cannot be started") << QStringLiteral("/b/web") << -1 << false << false << 6 << 6;
         QTest::newRow("no browser known") << QString() << -1 << true << false << 0 << 0;
     }
@@ -198,6 +245,7 @@ private Q_SLOTS:
         remote.startSucceeds = startSucceeds;
         TWwwDde dde(remote);
         dde.setServiceApplication(program);
+        dde.setPauseHook([](int) {});
         int busy = 0;
         QList<bool> busyCalls;
         dde.setBusyHook([&](bool on) {
@@ -231,6 +279,7 @@ private Q_SLOTS:
         QTest::newRow("topic not served") << QStringList{QStringLiteral("WWW_Activate")}
                                           << std::optional(QByteArray("\x01", 1)) << false << QString();
     }
+    // A running browser is never started again, whatever it answers.
     void openUrl()
     {
         QFETCH(QStringList, served);
@@ -246,6 +295,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(remote.connects.value(0), QStringLiteral("web|WWW_Activate"));
+        QCOMPARE(remote.starts, QStringList());
         if (served.contains(QStringLiteral("WWW_OpenURL"))) {
             QCOMPARE(remote.items.last(), QByteArray("\"file:///run/notarion/prev.html\",,0xFFFFFFFF,0x0,,,,"));
             QCOMPARE(remote.timeouts.last(), 1000);
@@ -266,6 +316,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::newRow("open item") << QByteArray("\"file:///a b/prev.html\",,0xFFFFFFFF,0x0,,,,")
                                    << QStringLiteral("file:///a b/prev.html");
+        QTest::newRow("quote in the path") << QByteArray("\"file:///a\"b/prev.html\",,0xFFFFFFFF,0x0,,,,")
+                                           << QStringLiteral("file:///a\"b/prev.html");
         QTest::newRow("unquoted") << QByteArray("file:///x,,") << QString();
         QTest::newRow("unterminated") << QByteArray("\"file:///x") << QString();
     }
@@ -307,16 +359,25 @@ private Q_SLOTS:
         QTEST(ProcBrowserRemote(proc).isRunning(program), "running");
     }
 
-    // The real transport against a fake browser program: started when not running, then given
-    // the address.
+    // The real transport against a fake browser program: started once when not running, then
+    // given the address, also when its launcher replaced itself by a program of another name.
+    void remoteEndToEnd_data()
+    {
+        QTest::addColumn<bool>("launcher");
+        QTest::newRow("browser script") << false;
+        QTest::newRow("launcher") << true;
+    }
     void remoteEndToEnd()
     {
+        QFETCH(bool, launcher);
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("urls.txt"));
         const QString program = dir.filePath(QStringLiteral("fake-browser.sh"));
         QVERIFY(QFile::copy(QStringLiteral(FAKE_BROWSER), program));
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("FAKE_BROWSER_LOG", QFile::encodeName(log));
+        if (launcher)
+            qputenv("FAKE_BROWSER_EXEC", "1");
 
         ProcBrowserRemote remote;
         TWwwDde dde(remote);
@@ -325,11 +386,16 @@ private Q_SLOTS:
         const bool opened = dde.OpenURL(QStringLiteral("file:///run/notarion/prev.html"));
         QTRY_VERIFY(readAll(log).contains("url file:///run/notarion/prev.html"));
         QTRY_VERIFY(readAll(log).contains("started "));
+        int started = 0;
         for (const QByteArray &line : readAll(log).split('\n'))
-            if (line.startsWith("started "))
+            if (line.startsWith("started ")) {
+                ++started;
                 ::kill(pid_t(line.mid(8).toLongLong()), SIGTERM);
-        QVERIFY(opened);
+            }
         qunsetenv("FAKE_BROWSER_LOG");
+        qunsetenv("FAKE_BROWSER_EXEC");
+        QVERIFY(opened);
+        QCOMPARE(started, 1);
     }
 
     void handOffText_data()

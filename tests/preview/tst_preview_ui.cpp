@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
@@ -28,6 +30,8 @@
 #include "platform/AppFolders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextCodec.h"
+#include "preview/PageAddress.h"
+#include "preview/SandboxedPage.h"
 #include "workbench/LibraryPages.h"
 #include "library/user/UserLibraryPanel.h"
 #include "preview/HandOffCommands.h"
@@ -165,6 +169,13 @@ class TestPreviewUi : public QObject
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         return (loaded.size() > 0 || loaded.wait(20000)) && loaded.last().value(0).toBool();
     }
+    // A user's click on the page, which lets it open a window.
+    void clickPage()
+    {
+        QWidget *surface = preview()->pane()->view()->focusProxy();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    }
     QString bodyText(QWebEngineView *view)
     {
         QString text;
@@ -269,7 +280,7 @@ private Q_SLOTS:
         QWebEngineView *view = preview()->pane()->view();
         if (!waitForPage(view))
             QFAIL("the preview page did not load");
-        QCOMPARE(view->url(), QUrl::fromLocalFile(previewFile()));
+        QCOMPARE(view->url(), PageAddress::PageUrl(AppFolders::privateTempFolder()));
         QCOMPARE(bodyText(view).trimmed(), QStringLiteral("gęślą jaźń"));
         // The same file again: the pane shows the new page, not the one it had.
         setPanes(QString(), QStringLiteral("drugi"));
@@ -282,16 +293,17 @@ private Q_SLOTS:
         QVERIFY(menusEnabled());
     }
 
-    // A window the page opens appears as a window of its own and goes when its script closes it
-    // (called by name: a call of close in the text would be refused).
+    // A window the page opens on a click appears as a window of its own and goes when its script
+    // closes it (called by name: a call of close in the text would be refused).
     void pageOpensWindow()
     {
-        setPanes(QString(), QStringLiteral("<SCRIPT>setTimeout(function () {\r\n"
+        setPanes(QString(), QStringLiteral("<SCRIPT>document.onclick = function () {\r\n"
                                            "var w = window.open('', 'okno');\r\n"
-                                           "setTimeout(function () { w['close'](); }, 300); }, 300);</SCRIPT>"));
+                                           "setTimeout(function () { w['close'](); }, 300); };</SCRIPT>"));
         action("POP_Podglad")->trigger();
         if (!waitForPage(preview()->pane()->view()))
             QFAIL("the preview page did not load");
+        clickPage();
         const auto popups = [] {
             int n = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -321,11 +333,12 @@ private Q_SLOTS:
         values.title = QStringLiteral("okno");
         values.width = width;
         values.height = height;
-        setPanes(QString(), QStringLiteral("<SCRIPT>\r\nvar w = ") + windowOpenCall(values)
-                                + QStringLiteral("\r\nw.document.title = 'Małe okno';\r\n</SCRIPT>"));
+        setPanes(QString(), QStringLiteral("<SCRIPT>\r\ndocument.onclick = function () {\r\nvar w = ") + windowOpenCall(values)
+                                + QStringLiteral("\r\nw.document.title = 'Małe okno';\r\n};\r\n</SCRIPT>"));
         action("POP_Podglad")->trigger();
         if (!waitForPage(preview()->pane()->view()))
             QFAIL("the preview page did not load");
+        clickPage();
         const auto popup = [] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (w->objectName() == QLatin1String("PreviewPopup") && w->isVisible())
@@ -340,26 +353,72 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!popup(), 5000);
     }
 
-    // The page's own alert shows as a message box of the program, as in a browser.
-    void pageAlert()
+    // The page's alert, confirm and prompt show as boxes over the page, as in a browser: the page
+    // waits for the answer, the rest of the program does not.
+    void pageBoxes_data()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("alert") << QStringLiteral("alert('Komunikat strony')") << QStringLiteral("Przycisk_OK") << QString()
+                               << QStringLiteral("undefined");
+        QTest::newRow("confirm, OK") << QStringLiteral("confirm('Komunikat strony')") << QStringLiteral("Przycisk_OK")
+                                     << QString() << QStringLiteral("true");
+        QTest::newRow("confirm, Anuluj") << QStringLiteral("confirm('Komunikat strony')")
+                                         << QStringLiteral("Przycisk_Anuluj") << QString() << QStringLiteral("false");
+        QTest::newRow("prompt, answered") << QStringLiteral("prompt('Komunikat strony', 'propozycja')")
+                                          << QStringLiteral("Przycisk_OK") << QStringLiteral("żółw")
+                                          << QStringLiteral("żółw");
+        QTest::newRow("prompt, proposal kept") << QStringLiteral("prompt('Komunikat strony', 'propozycja')")
+                                               << QStringLiteral("Przycisk_OK") << QString()
+                                               << QStringLiteral("propozycja");
+        QTest::newRow("prompt, Anuluj") << QStringLiteral("prompt('Komunikat strony', 'propozycja')")
+                                        << QStringLiteral("Przycisk_Anuluj") << QStringLiteral("x")
+                                        << QStringLiteral("null");
+        QTest::newRow("markup is shown as text") << QStringLiteral("alert('<b>Komunikat strony</b>')")
+                                                 << QStringLiteral("Przycisk_OK") << QString()
+                                                 << QStringLiteral("undefined");
+    }
+    void pageBoxes()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
         setPanes(QString(), QStringLiteral("<B>x</B>"));
         action("POP_Podglad")->trigger();
         QWebEngineView *view = preview()->pane()->view();
         if (!waitForPage(view))
             QFAIL("the preview page did not load");
-        // The box runs its own event loop: it is read and closed from inside that loop.
+        // The page waits in the box's own event loop: it is read and answered from inside that loop.
         QString shown;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->close();
-            }
+        bool modal = false;
+        bool plain = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget *box = view->findChild<QWidget *>(QStringLiteral("PageDialogBox"));
+            if (!box || !box->isVisible() || !shown.isEmpty())
+                return;
+            modal = QApplication::activeModalWidget() != nullptr;
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("LBL_Komunikat"));
+            shown = label->text();
+            plain = label->textFormat() == Qt::PlainText;
+            if (!typed.isEmpty())
+                box->findChild<QLineEdit *>(QStringLiteral("EDT_Odpowiedz"))->setText(typed);
+            box->findChild<QPushButton *>(button)->click();
         });
-        closer.start(50);
-        view->page()->runJavaScript(QStringLiteral("alert('Komunikat strony')"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown.contains(QStringLiteral("Komunikat strony")), 10000);
+        user.start(20);
+        QString answer;
+        view->page()->runJavaScript(QStringLiteral("String(%1)").arg(call),
+                                    [&](const QVariant &value) { answer = value.toString(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!answer.isEmpty(), 10000);
+        QCOMPARE(answer, result);
+        QVERIFY(shown.contains(QStringLiteral("Komunikat strony")));
+        QCOMPARE(shown.contains(QLatin1Char('<')), call.contains(QLatin1Char('<')));
+        QVERIFY(plain);
+        QVERIFY(!modal);
+        QVERIFY(!view->findChild<QWidget *>(QStringLiteral("PageDialogBox")));
     }
 
     // Choosing the page by hand previews the panes; each preview replaces the file.
@@ -383,7 +442,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("library");
         QTest::newRow("panes closing the window") << QStringLiteral("<A HREF=\"#\" onClick=\"window.Close()\">x</A>") << -1 << false;
         QTest::newRow("panes with the exit script selected") << QStringLiteral("<B>x</B>") << 14 << false;
-        QTest::newRow("built-in script closing the window") << QStringLiteral("top.close()") << 3 << true;
+        QTest::newRow("built-in script closing the window") << QStringLiteral("<SCRIPT>top.close()</SCRIPT>") << 3 << true;
         QTest::newRow("built-in exit script") << QStringLiteral("<B>x</B>") << 14 << true;
     }
     void refusal()
@@ -593,7 +652,8 @@ private Q_SLOTS:
     }
 
     // The browser items drive the browser named for their tag; activation runs once by the
-    // command and once more inside opening the address.
+    // command and once more inside opening the address; a browser that is not running is
+    // started once for both.
     void remoteBrowser_data()
     {
         QTest::addColumn<QString>("command");
@@ -601,9 +661,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("service");
         QTest::addColumn<int>("connects");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("first browser answers") << QStringLiteral("POP_Prev_Ed_Msie") << 0 << QStringLiteral("iexplore") << 3 << false;
-        QTest::newRow("second browser answers") << QStringLiteral("PMNU_Prev_NN") << 0 << QStringLiteral("netscape") << 3 << false;
-        QTest::newRow("browser never answers") << QStringLiteral("PMNU_Prev_MSIE") << -1 << QStringLiteral("iexplore") << 24 << true;
+        QTest::addColumn<int>("starts");
+        QTest::newRow("first browser answers") << QStringLiteral("POP_Prev_Ed_Msie") << 0 << QStringLiteral("iexplore") << 3 << false << 0;
+        QTest::newRow("second browser answers") << QStringLiteral("PMNU_Prev_NN") << 0 << QStringLiteral("netscape") << 3 << false << 0;
+        QTest::newRow("browser never answers") << QStringLiteral("PMNU_Prev_MSIE") << -1 << QStringLiteral("iexplore") << 13 << true << 1;
     }
     void remoteBrowser()
     {
@@ -619,6 +680,7 @@ private Q_SLOTS:
         setPanes(QStringLiteral("h"), QStringLiteral("b"));
         window->commands().action(command)->trigger();
         QTEST(int(remote->connects.size()), "connects");
+        QTEST(int(remote->starts.size()), "starts");
         for (const QString &c : std::as_const(remote->connects))
             QVERIFY(c.startsWith(service + u'|'));
         QCOMPARE(readAll(previewFile()), pageBytes(QStringLiteral("h"), QStringLiteral("b")));
@@ -655,7 +717,10 @@ private Q_SLOTS:
         url->setText(page);
         QTest::keyClick(url, Qt::Key_Return);
         QWebEngineView *view = preview()->pane()->view();
-        QTRY_COMPARE(view->url(), QUrl::fromLocalFile(page));
+        // Shown through the program's scheme, under the same rules as every previewed page.
+        QTRY_COMPARE_WITH_TIMEOUT(PageAddress::LocalPath(view->url()), page, 10000);
+        QCOMPARE(view->url().scheme(), QStringLiteral("notarion"));
+        QTRY_COMPARE_WITH_TIMEOUT(bodyText(view).trimmed(), QStringLiteral("typed"), 10000);
         QCOMPARE(url->text(), page);
     }
 

@@ -32,6 +32,7 @@ public:
     QQueue<Answer> confirmAnswers;
     QQueue<std::optional<QString>> promptAnswers;
     QQueue<std::optional<QString>> fileAnswers;
+    QQueue<int> optionAnswers; // the extra choice of a save dialog; empty keeps the proposed one
     QQueue<std::optional<QColor>> colorAnswers;
     QList<FileRequest> fileRequests;
 
@@ -61,6 +62,14 @@ public:
         asked.append({QStringLiteral("save"), request.title, request.filter});
         fileRequests.append(request);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+    }
+    std::optional<SaveAnswer> saveFileWithOption(const FileRequest &request) override
+    {
+        const std::optional<QString> path = saveFile(request);
+        const int choice = optionAnswers.isEmpty() ? request.optionChoice : optionAnswers.dequeue();
+        if (!path)
+            return std::nullopt;
+        return SaveAnswer{*path, choice};
     }
     std::optional<QColor> chooseColor(const QColor &) override
     {

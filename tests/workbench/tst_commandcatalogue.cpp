@@ -51,7 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("file") << "MMNU_File"
-                              << QStringList{"MMNU_F_New", "-", "MMNU_F_Open", "MMNU_F_Zapisz", "MMNU_F_SaveAs", "-",
+                              << QStringList{"MMNU_F_New", "-", "MMNU_F_Open", "MMNU_F_Recent", "MMNU_F_Save", "MMNU_F_Zapisz",
+                                             "MMNU_F_SaveAs", "-",
                                              "MMNU_P_PrintSettings", "MMNU_P_Print", "-", "MMNU_F_Exit"};
         QTest::newRow("script") << "MMNU_Tools"
                                 << QStringList{"MMNU_N_Window", "MMNU_N_Dialog", "-", "MMNU_N_Script", "MMNU_N_NoScript",

@@ -47,6 +47,7 @@ struct Row {
 const Row MainMenuRows[] = {
     {"MMNU_F_New", "&Nowy", "Ctrl+N", "Nowy skrypt", 0, 0},
     {"MMNU_F_Open", "&Otwórz", "Ctrl+O", "Otwarcie skryptu z dysku", 0, 0},
+    {"MMNU_F_Save", "Zapi&sz", "Ctrl+Alt+S", "Zapisuje skrypt do pliku, z którego pochodzi", 0, 0},
     {"MMNU_F_Zapisz", "&Zapisz w bibliotece", "Ctrl+S", "Zapisuje skrypt w bibliotece użytkownika", 0, 0},
     {"MMNU_F_SaveAs", "Z&apisz jako ...", "Shift+Ctrl+S", "Zapisz skrypt do pliku", 0, 0},
     {"MMNU_P_PrintSettings", "Ustawienia drukarki ...", "", "Ustawienia drukarki", 0, 0},
@@ -339,13 +340,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("items");
         QTest::newRow("MMNU_File") << "MMNU_File" << "&Plik" << "Menu Plik"
-                                   << "MMNU_F_New | MMNU_F_Open MMNU_F_Zapisz MMNU_F_SaveAs"
+                                   << "MMNU_F_New | MMNU_F_Open MMNU_F_Recent MMNU_F_Save MMNU_F_Zapisz MMNU_F_SaveAs"
                                       " | MMNU_P_PrintSettings MMNU_P_Print | MMNU_F_Exit";
         QTest::newRow("MMNU_Edit") << "MMNU_Edit" << "&Edycja" << "Menu Edycja"
                                    << "MMNU_E_Undo MMNU_E_REDO | MMNU_E_Cut MMNU_E_Copy MMNU_E_Paste"
-                                      " MMNU_E_SelectAll | MMNU_E_Indent MMNU_E_UnIndent | Setbookmark1 Gotobookmark1";
+                                      " MMNU_E_SelectAll | MMNU_E_Indent MMNU_E_UnIndent MMNU_E_Comment | Setbookmark1 Gotobookmark1";
         QTest::newRow("MMNU_Find") << "MMNU_Find" << "&Szukaj" << "Menu Szukaj"
-                                   << "MMNU_F_Find MMNU_F_FindA MMNU_F_Replace | MMNU_Search_Jump";
+                                   << "MMNU_F_Find MMNU_F_FindA MMNU_F_Replace | MMNU_Search_Jump MMNU_Search_Match";
         QTest::newRow("MMNU_HTML") << "MMNU_HTML" << "H&TML" << QString()
                                    << "MMNU_HTML_Bold MMNU_HTML_Italic MMNU_HTML_Underline MMNU_HTML_Strike"
                                       " | MMNU_HTML_Left MMNU_HTML_CEnter MMNU_HTML_Right MMNU_HTML_Pre"
@@ -355,7 +356,8 @@ private Q_SLOTS:
                                        " | MMNU_N_Func MMNU_N_FOR MMNU_N_While MMNU_N_With"
                                        " | MMNU_N_IF MMNU_N_ELSE MMNU_N_Switch MMNU_N_DocWrite";
         QTest::newRow("MMNU_View") << "MMNU_View" << "&Widok" << "Menu Widok"
-                                   << "MMNU_W_Toolbars | MMNU_E_WordWrap MMNU_View_Full_Screen"
+                                   << "MMNU_W_Toolbars | MMNU_E_WordWrap MMNU_V_WhiteSpace MMNU_V_LineEnds MMNU_View_Full_Screen"
+                                      " | MMNU_V_ZoomIn MMNU_V_ZoomOut MMNU_V_ZoomReset | MMNU_V_FoldAll MMNU_V_UnfoldAll"
                                       " | Podgld1 Showeditortab1 MMNU_V_Zgodnosc | MMNU_E_Settings";
         QTest::newRow("MMNU_Help") << "MMNU_Help" << "Pomo&c" << "Menu Pomoc"
                                    << "MMNU_H_Help MMNU_P_Search MMNU_P_Using MMNU_HLP_Keys | MMNU_P_About";

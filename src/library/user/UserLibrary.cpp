@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QLockFile>
+#include <QThread>
 
 #include "library/user/UserScriptNames.h"
 #include "library/user/UserTreeFile.h"
@@ -21,19 +23,36 @@ QString WithSeparator(const QString &folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-// Another copy writing the tree file waits for this one, and the other way round; a lock left by
-// a copy that crashed is taken over after a while.
-class TreeFileLock
+// Messages given while the lock is held wait until it is released.
+class HeldNotices final : public UserLibraryDialogs
 {
 public:
-    explicit TreeFileLock(const QString &folder) : m_lock(folder + QStringLiteral("uscripts.dat.lock"))
+    explicit HeldNotices(UserLibraryDialogs &target) : m_target(target) {}
+
+    void notice(Icon icon, const QString &caption, const QString &text) override
     {
-        m_lock.setStaleLockTime(10000);
-        m_lock.tryLock(5000);
+        m_held.append({icon, caption, text});
+    }
+    // Nothing under the lock asks a question.
+    bool confirm(const QString &, const QString &) override { return false; }
+    std::optional<QString> promptName(const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void flush()
+    {
+        for (const Held &h : std::exchange(m_held, {}))
+            m_target.notice(h.icon, h.caption, h.text);
     }
 
 private:
-    QLockFile m_lock;
+    struct Held {
+        Icon icon;
+        QString caption;
+        QString text;
+    };
+    UserLibraryDialogs &m_target;
+    QList<Held> m_held;
 };
 
 } // namespace
@@ -94,8 +113,11 @@ std::optional<UserTreePath> UserLibrary::build(UserLibraryDialogs &dialogs)
     m_tree = {};
     const QString treeFile = treeFilePath();
     if (!QFileInfo::exists(treeFile)) {
+        // A folder without its tree file starts as a new library does: with a category to save
+        // into.
+        m_tree.roots.append(UserTreeNode{defaultCategory(), {}});
         saveTree(dialogs);
-        return std::nullopt;
+        return UserTreePath{0};
     }
     QString text;
     QString error;
@@ -139,15 +161,62 @@ bool UserLibrary::reloadIfChanged(UserLibraryDialogs &dialogs)
     return true;
 }
 
+bool UserLibrary::underLock(UserLibraryDialogs &dialogs,
+                            const std::function<void(UserLibraryDialogs &)> &work)
+{
+    QLockFile lock(m_folder + QStringLiteral("uscripts.dat.lock"));
+    // Only a lock whose owner no longer runs is taken over: one held by a copy that is slow, or
+    // stopped, is waited for however old it is.
+    lock.setStaleLockTime(0);
+    for (;;) {
+        // Polled at a short, steady pace: QLockFile's own wait backs off to seconds between tries
+        // and loses the lock again and again to copies that keep changing the library.
+        dialogs.waiting(true);
+        const QDeadlineTimer deadline(m_lockWaitMs);
+        bool locked = false;
+        while (!(locked = lock.tryLock(0)) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+            QThread::msleep(20);
+        dialogs.waiting(false);
+        if (locked)
+            break;
+        if (lock.error() != QLockFile::LockFailedError) {
+            dialogs.notice(Icon::Error, kError,
+                           QStringLiteral("Nie można zablokować pliku ") + m_folder
+                               + QStringLiteral("uscripts.dat.lock!\r\nBiblioteka użytkownika nie została zmieniona."));
+            return false;
+        }
+        if (!dialogs.confirm(QStringLiteral("Biblioteka zajęta"),
+                             QStringLiteral("Biblioteka użytkownika jest właśnie zmieniana przez inną kopię "
+                                            "programu.\r\nCzekać dalej? Jeśli nie, biblioteka użytkownika "
+                                            "nie zostanie zmieniona.")))
+            return false;
+    }
+    HeldNotices held(dialogs);
+    work(held);
+    lock.unlock();
+    held.flush();
+    return true;
+}
+
 bool UserLibrary::changeTree(UserLibraryDialogs &dialogs, const std::function<void(UserTree &)> &change)
 {
-    const TreeFileLock lock(m_folder);
-    reloadIfChanged(dialogs);
-    change(m_tree);
-    return saveTree(dialogs);
+    bool written = false;
+    const bool locked = underLock(dialogs, [&](UserLibraryDialogs &held) {
+        reloadIfChanged(held);
+        change(m_tree);
+        written = writeTree(held);
+    });
+    return locked && written;
 }
 
 bool UserLibrary::saveTree(UserLibraryDialogs &dialogs)
+{
+    bool written = false;
+    underLock(dialogs, [&](UserLibraryDialogs &held) { written = writeTree(held); });
+    return written;
+}
+
+bool UserLibrary::writeTree(UserLibraryDialogs &dialogs)
 {
     const QString treeFile = treeFilePath();
     QString error;
@@ -223,9 +292,7 @@ UserLibrary::SaveOutcome UserLibrary::saveScript(const std::optional<UserTreePat
         replacing = true;
     }
 
-    QString error;
-    bool written = m_io.writeScript(scriptFilePath(*name), script, &error);
-    if (!written && !QFileInfo(m_folder).isDir()) {
+    if (!QFileInfo(m_folder).isDir()) {
         if (!dialogs.confirm(kError, QStringLiteral("Folder skryptów nie istnieje. Utworzyć teraz?"))) {
             dialogs.notice(Icon::Error, kError, kSaveFailed);
             return outcome;
@@ -236,27 +303,30 @@ UserLibrary::SaveOutcome UserLibrary::saveScript(const std::optional<UserTreePat
                                + QStringLiteral(" nie istnieje!\r\nNie można utworzyć tego foldera!"));
             return outcome;
         }
-        written = m_io.writeScript(scriptFilePath(*name), script, &error);
-    }
-    if (!written) {
-        dialogs.notice(Icon::Error, kError,
-                       error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\r\n") + error);
-        return outcome;
     }
 
-    outcome.written = true;
-    changeTree(dialogs, [&](UserTree &tree) {
-        std::optional<UserTreePath> into = tree.find(categoryTexts, category);
-        if (replacing && !FindScriptsNamed(tree, *name).isEmpty()) {
+    // The script file and its node change together, under the lock, or not at all.
+    underLock(dialogs, [&](UserLibraryDialogs &held) {
+        QString error;
+        if (!m_io.writeScript(scriptFilePath(*name), script, &error)) {
+            held.notice(Icon::Error, kError,
+                        error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\r\n") + error);
+            return;
+        }
+        outcome.written = true;
+        reloadIfChanged(held);
+        std::optional<UserTreePath> into = m_tree.find(categoryTexts, category);
+        if (replacing && !FindScriptsNamed(m_tree, *name).isEmpty()) {
             if (outcome.select)
                 outcome.select = into;
             return;
         }
         // The category may have gone in another copy meanwhile: the script's node must not.
         if (!into)
-            into = tree.append({}, categoryTexts.value(0, defaultCategory()));
-        outcome.added = tree.append(*into, *name);
+            into = m_tree.append({}, categoryTexts.value(0, defaultCategory()));
+        outcome.added = m_tree.append(*into, *name);
         outcome.select = outcome.added;
+        writeTree(held);
     });
     return outcome;
 }
@@ -301,18 +371,20 @@ bool UserLibrary::remove(const UserTreePath &selected, UserLibraryDialogs &dialo
                                           "kategorię, skasuj najpierw wszystkie skrypty!"));
             return false;
         }
-    } else {
-        if (!dialogs.confirm(QStringLiteral("Usunąć skrypt?"),
-                             QStringLiteral("Czy jesteś pewien, że chcesz usunąć wybrany skrypt?")))
-            return false;
-        const QString file = scriptFilePath(path);
-        if (file.isEmpty() || !QFile::remove(file))
-            dialogs.notice(Icon::Error, kError,
-                           QStringLiteral("Podczas usuwania pliku skryptu wystąpił błąd!"));
+    } else if (!dialogs.confirm(QStringLiteral("Usunąć skrypt?"),
+                                QStringLiteral("Czy jesteś pewien, że chcesz usunąć wybrany skrypt?"))) {
+        return false;
     }
-    changeTree(dialogs, [&](UserTree &tree) {
-        if (const std::optional<UserTreePath> now = tree.find(texts, path))
-            tree.remove(*now);
+    const bool script = !IsCategoryPath(path);
+    return underLock(dialogs, [&](UserLibraryDialogs &held) {
+        if (script) {
+            const QString file = scriptFilePath(path);
+            if (file.isEmpty() || !QFile::remove(file))
+                held.notice(Icon::Error, kError, QStringLiteral("Podczas usuwania pliku skryptu wystąpił błąd!"));
+        }
+        reloadIfChanged(held);
+        if (const std::optional<UserTreePath> now = m_tree.find(texts, path))
+            m_tree.remove(*now);
+        writeTree(held);
     });
-    return true;
 }

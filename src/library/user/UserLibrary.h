@@ -39,8 +39,11 @@ public:
     // Builds the tree from the folder, creating the folder and an empty tree file when missing.
     // Returns the node to select and bring into view, if any.
     std::optional<UserTreePath> build(UserLibraryDialogs &dialogs);
-    // Rewrites the tree file; a failure is reported.
+    // Rewrites the tree file under the lock; a failure is reported.
     bool saveTree(UserLibraryDialogs &dialogs);
+    // How long a change waits for another copy holding the tree file's lock before the user is
+    // asked whether to wait again; a change is never written without the lock.
+    void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
     // Reads the tree file again when another copy of the program has changed it since this one
     // last read or wrote it; true when the tree was replaced.
     bool reloadIfChanged(UserLibraryDialogs &dialogs);
@@ -54,7 +57,7 @@ public:
     // of the selected script.
     SaveOutcome saveScript(const std::optional<UserTreePath> &selected, const ScriptFragments &script,
                            UserLibraryDialogs &dialogs);
-    // Appends the category "Nowa kategoria"; returns its path.
+    // Appends the category "Nowa kategoria"; returns its path (empty when refused).
     UserTreePath addCategory(UserLibraryDialogs &dialogs);
     // Gives a category the edited text, trimmed; returns the text it got (empty path: not a category).
     std::optional<QString> renameCategory(const UserTreePath &path, const QString &edited,
@@ -67,9 +70,14 @@ private:
     // Puts the tree file's text into the tree; damage is reported and the file kept as ".bak".
     void loadTreeText(const QString &treeFile, const QString &text, const QString &notice,
                       UserLibraryDialogs &dialogs);
-    // Under the folder's lock: reads the file again if another copy changed it, applies the
-    // change to that tree and writes it.
+    // Runs work while this copy holds the tree file's lock; the messages work gives are shown
+    // once the lock is released, so that a box left open never holds the other copies up.
+    // False, with the reason shown, when the lock could not be had.
+    bool underLock(UserLibraryDialogs &dialogs, const std::function<void(UserLibraryDialogs &)> &work);
+    // Under the lock: reads the file again if another copy changed it, applies the change to
+    // that tree and writes it. False when refused or not written.
     bool changeTree(UserLibraryDialogs &dialogs, const std::function<void(UserTree &)> &change);
+    bool writeTree(UserLibraryDialogs &dialogs);
     QString existingFile(const QString &fileName) const;
 
     QString m_folder;
@@ -77,4 +85,5 @@ private:
     UserTree m_tree;
     QString m_treeOnDisk;   // the tree file's text as this copy last read or wrote it
     int m_reloads = 0;
+    int m_lockWaitMs = 5000;
 };

@@ -19,4 +19,7 @@ public:
     // The edited name when OK was pressed.
     virtual std::optional<QString> promptName(const QString &caption, const QString &label,
                                               const QString &text) = 0;
+    // Waiting for another copy of the program to finish its change of the library starts (true)
+    // or ends (false): the window shows the wait cursor meanwhile.
+    virtual void waiting(bool) {}
 };

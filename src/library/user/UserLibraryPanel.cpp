@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/BusyCursor.h"
 #include "platform/DialogService.h"
 
 namespace {
@@ -38,6 +39,16 @@ public:
     {
         return PromptName(caption, label, text);
     }
+    void waiting(bool on) override
+    {
+        if (on)
+            m_busy.emplace();
+        else
+            m_busy.reset();
+    }
+
+private:
+    std::optional<BusyCursor> m_busy;
 };
 
 // Script nodes drag out as their file path; nothing is dropped onto the tree.
@@ -94,7 +105,9 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
     m_categoryIcon.addFile(QStringLiteral(":/icons/prj_open.svg"), QSize(), QIcon::Selected);
 
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(4, 2, 2, 2);
+    // No side margins, like the built-in library's row: with them this row asked the library
+    // pages for 256 pixels, more than their default width of 250.
+    bar->setContentsMargins(0, 2, 0, 2);
     bar->setSpacing(1);
     QToolButton *add = AddButton(bar, "BTN_AddCateg", QStringLiteral(":/icons/dodaj_kategorie.svg"),
                                  QStringLiteral("Dodaj"), QStringLiteral("Dodaj kategorię"));
@@ -222,6 +235,8 @@ void UserLibraryPanel::setPreviewMenu(QMenu *menu)
 void UserLibraryPanel::BTN_AddCategClick()
 {
     const UserTreePath path = m_library.addCategory(*m_dialogs);
+    if (path.isEmpty())
+        return; // refused: the tree stays as it was
     showChange([this, &path] { addItem(path); });
     select(path);
     if (QTreeWidgetItem *item = itemAt(path))

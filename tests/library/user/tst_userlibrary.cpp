@@ -124,11 +124,12 @@ void TestUserLibrary::buildFirstStart()
 
 void TestUserLibrary::buildFolderWithoutTreeFile()
 {
+    // Starts as a new library does, with a category a script can be saved into.
     put(u"stary.js"_qs, kScript);
-    QCOMPARE(m_library->build(m_dialogs), std::nullopt);
-    QCOMPARE(TreeOutline(m_library->tree()), QStringList());
+    QCOMPARE(m_library->build(m_dialogs), (UserTreePath{0}));
+    QCOMPARE(TreeOutline(m_library->tree()), QStringList{u"Użytkownika"_qs});
     QVERIFY(QFileInfo::exists(path(u"uscripts.dat"_qs)));
-    QCOMPARE(contentOf(u"uscripts.dat"_qs), QString());
+    QCOMPARE(contentOf(u"uscripts.dat"_qs), u"Użytkownika\r\n"_qs);
     QCOMPARE(m_dialogs.asked, QStringList());
 }
 
