@@ -40,8 +40,8 @@ FileCommands::FileCommands(QWidget &window, CommandTable &commands, DocumentComm
 
 void FileCommands::updateCaption()
 {
-    const QString caption = WindowCaption(m_document.currentFile(),
-                                          !m_document.currentFile().isEmpty() && m_document.holdsChanges());
+    const QString file = !m_namesFile || m_namesFile() ? m_document.currentFile() : QString();
+    const QString caption = WindowCaption(file, !file.isEmpty() && m_document.holdsChanges());
     if (m_window.windowTitle() != caption)
         m_window.setWindowTitle(caption);
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class CommandTable;
 class QAction;
 class DocumentCommands;
@@ -21,6 +23,8 @@ public:
 
     // The caption follows the file and whether the script holds changes.
     void updateCaption();
+    // Whether the caption names the file at all (the "Tytuł jako nazwa pliku" option).
+    void setCaptionNamesFile(std::function<bool()> namesFile) { m_namesFile = std::move(namesFile); }
     // Rebuilds the recent list's items from the settings file (another copy may have added some).
     void fillRecentMenu();
 
@@ -38,4 +42,5 @@ private:
     QAction *m_none = nullptr;
     QAction *m_separator = nullptr;
     QAction *m_clear = nullptr;
+    std::function<bool()> m_namesFile;
 };

@@ -308,6 +308,7 @@ void MainWindow::bindCommands()
     c.bind(CommandName::MMNU_F_Open, [this](QAction *) { m_document->openScript(); });
     c.bind(CommandName::MMNU_F_SaveAs, [this](QAction *) { m_document->saveAs(); });
     m_files = new FileCommands(*this, c, *m_document, *m_status);
+    m_files->setCaptionNamesFile([this] { return m_scheme->settings().option(EditorOption::TitleAsFileName); });
     c.bind(CommandName::MMNU_F_Exit, [this](QAction *) { close(); });
     c.bind(CommandName::MMNU_P_About, [this](QAction *) {
         AboutDialog about(this);
@@ -318,6 +319,7 @@ void MainWindow::bindCommands()
     c.bind(CommandName::MMNU_E_Settings, [this](QAction *) {
         if (!m_scheme->execOptionsDialog(this))
             return;
+        m_files->updateCaption();
         // Kept at once: another copy exiting later, or this one being killed, loses nothing.
         const QString error = saveEditorSettings();
         if (!error.isEmpty())

@@ -58,15 +58,7 @@ EditingCommands::EditingCommands(Workbench &window)
     c.bind(CommandName::MMNU_P_PrintSettings, [this](QAction *) { m_print->printerSetup(); });
     c.bind(CommandName::MMNU_P_Print, [this](QAction *) { m_print->MMNU_P_PrintClick(); });
 
-    PaneRules &panes = window.panes();
-    if (panes.hasPanes()) {
-        attach(panes.head());
-        attach(panes.body());
-    }
-    connect(&panes, &PaneRules::panesSet, this, [this](EditorPane *head, EditorPane *body) {
-        attach(head);
-        attach(body);
-    });
+    window.panes().forEachPane(this, [this](EditorPane *pane) { attach(pane); });
     new CodeCommands(window, this);
     new PaneViewCommands(window, this);
 }

@@ -49,3 +49,15 @@ void PaneRules::append(const ScriptFragments &script)
     m_head->setContractText(m_head->contractText() + script.head);
     m_body->setContractText(m_body->contractText() + script.body);
 }
+
+void PaneRules::forEachPane(QObject *context, const std::function<void(EditorPane *)> &attach)
+{
+    if (hasPanes()) {
+        attach(m_head);
+        attach(m_body);
+    }
+    connect(this, &PaneRules::panesSet, context, [attach](EditorPane *head, EditorPane *body) {
+        attach(head);
+        attach(body);
+    });
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
 #include "document/ScriptFragments.h"
@@ -33,6 +35,10 @@ public:
     ScriptFragments fragments() const;
     // Adds each fragment at the very end of its pane, through the normal text setting.
     void append(const ScriptFragments &script);
+
+    // Calls `attach` with each pane there is now and with each pane made later, for as long as
+    // `context` lives: how a behaviour follows the panes whenever the window makes them.
+    void forEachPane(QObject *context, const std::function<void(EditorPane *)> &attach);
 
 Q_SIGNALS:
     // The panes exist (the window makes them at its first show, after the commands are bound).

@@ -51,15 +51,7 @@ PaneViewCommands::PaneViewCommands(Workbench &window, QObject *parent)
     c.bind(QStringLiteral("MMNU_V_UnfoldAll"), [this](QAction *) { unfoldAll(); });
     c.setChecked({QStringLiteral("MMNU_V_WhiteSpace")}, m_whiteSpace);
     c.setChecked({QStringLiteral("MMNU_V_LineEnds")}, m_lineEnds);
-    PaneRules &panes = window.panes();
-    if (panes.hasPanes()) {
-        attach(panes.head());
-        attach(panes.body());
-    }
-    connect(&panes, &PaneRules::panesSet, this, [this](EditorPane *head, EditorPane *body) {
-        attach(head);
-        attach(body);
-    });
+    window.panes().forEachPane(this, [this](EditorPane *pane) { attach(pane); });
 }
 
 void PaneViewCommands::attach(EditorPane *pane)

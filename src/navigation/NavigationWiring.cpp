@@ -55,12 +55,5 @@ void InstallNavigation(Workbench &window, LibraryPages &pages)
     pages.setNavigatorPage(navigator);
 
     auto *completion = new ReferenceCompletion(&window.panes());
-    if (window.panes().hasPanes()) {
-        completion->attach(window.panes().head());
-        completion->attach(window.panes().body());
-    }
-    QObject::connect(&window.panes(), &PaneRules::panesSet, completion, [completion](EditorPane *head, EditorPane *body) {
-        completion->attach(head);
-        completion->attach(body);
-    });
+    window.panes().forEachPane(completion, [completion](EditorPane *pane) { completion->attach(pane); });
 }

@@ -1,5 +1,7 @@
 #include "preview/ConsoleEntry.h"
 
+#include "preview/PageAddress.h"
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -35,7 +37,10 @@ QString placeText(const ScriptLocation &where)
     case ScriptPart::Elsewhere: break;
     }
     const QUrl url(where.source);
-    QString name = url.isLocalFile() ? QFileInfo(url.toLocalFile()).fileName() : where.source;
+    // The page's own files are named as they stand beside it; other addresses whole.
+    QString name = url.isLocalFile()                      ? QFileInfo(url.toLocalFile()).fileName()
+                   : url.scheme() == PageAddress::Scheme ? url.fileName()
+                                                         : where.source;
     if (name.isEmpty() && !url.isLocalFile())
         name = url.fileName();
     if (name.isEmpty())

@@ -105,7 +105,6 @@ private Q_SLOTS:
         if (off >= 0)
             settings.setOption(off, false);
         window->scheme().setSettings(settings);
-        window->setWindowTitle(QStringLiteral("Próbny tytuł"));
 
         const QString pdf = dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + ".pdf");
         commands->print().setPrinterChoice([&](QPrinter &printer, QWidget *) {
@@ -119,6 +118,8 @@ private Q_SLOTS:
         lines << QStringLiteral("dlugi ").repeated(60) + QStringLiteral("OSTATNIE");
         TestWindow::setPanes(*window, QString(), lines.join(QStringLiteral("\r\n")));
         window->panes().body()->setFocus();
+        // The header's title is the window's caption, which follows the panes: set once they hold the text.
+        window->setWindowTitle(QStringLiteral("Próbny tytuł"));
         dialogs->confirmAnswers.enqueue(DialogService::Answer::Yes);
         QAction *print = window->commands().action(QStringLiteral("MMNU_P_Print"));
         QVERIFY(print && print->isEnabled());

@@ -315,6 +315,7 @@ private Q_SLOTS:
 
         cleanup();
         openWindow();
+        QVERIFY(preview()->previewAvailable());
         QVERIFY(!window->findChild<QToolButton *>(u"BTN_IE_Konsola"_s)->isChecked());
         QVERIFY(!console()->switchedOn());
     }

@@ -249,8 +249,23 @@ private Q_SLOTS:
 
     // The engine and the renderer of the pane's page start once the window is up, before any
     // preview; the page stays hidden behind the editor page.
-    void engineReadyBeforeFirstPreview()
+    // The engine costs a few hundred MB for the whole run: it starts when the user shows the
+    // intent to preview (here the pointer on the F11 button), not with the window, and is ready
+    // before the first preview.
+    void engineStartsOnIntent_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F11") << QStringLiteral("Podgld1");
+        QTest::newRow("menu item") << QStringLiteral("POP_Podglad");
+    }
+    void engineStartsOnIntent()
+    {
+        QFETCH(QString, command);
+        QVERIFY(window->mainBook()->isTabVisible(window->mainBook()->indexOf(previewPage())));
+        QVERIFY(!preview()->pane());
+        QVERIFY(!window->findChild<QWebEngineView *>());
+        action(command.toLatin1().constData())->hover();
+        QVERIFY(preview()->pane());
         QWebEngineView *view = preview()->pane()->view();
         QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() > 0, 20000);
         QVERIFY(!previewInFront());
@@ -697,6 +712,7 @@ private Q_SLOTS:
 
     void browserBar()
     {
+        QVERIFY(preview()->previewAvailable()); // the bar comes with the pane
         const struct {
             const char *name;
             const char *hint;
