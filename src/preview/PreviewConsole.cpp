@@ -224,9 +224,10 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
     const QPointer<QWebEnginePage> first = view->page();
     view->setPage(new ConsolePage(console, false, view));
     delete first;
-    pane.setPopupWatcher([console = QPointer<PreviewConsole>(console)](QWebEngineView *popup) {
+    pane.setPopupPages([console = QPointer<PreviewConsole>(console)](QWebEngineView *popup) -> SandboxedPage * {
         if (console)
-            console->watchPopup(popup);
+            return console->popupPage(popup);
+        return new SandboxedPage(popup);
     });
     connect(view->page(), &QWebEnginePage::loadStarted, console, &PreviewConsole::pageLoadStarted);
     connect(view->page(), &QWebEnginePage::loadFinished, console, &PreviewConsole::runCheck);
@@ -303,11 +304,11 @@ const PageLineMap &PreviewConsole::map()
     return *m_map;
 }
 
-void PreviewConsole::watchPopup(QWebEngineView *popup)
+SandboxedPage *PreviewConsole::popupPage(QWebEngineView *popup)
 {
     // A sandboxed page, as the opener's: the engine puts a window into the profile of the page
     // that opened it, under the same rules.
-    popup->setPage(new ConsolePage(this, true, popup));
+    return new ConsolePage(this, true, popup);
 }
 
 QString PreviewConsole::pageText() const

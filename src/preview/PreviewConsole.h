@@ -21,6 +21,7 @@ class QTimer;
 class QTreeWidget;
 class QWebEngineProfile;
 class QWebEngineView;
+class SandboxedPage;
 
 // The "Konsola" panel under the web view of the "Podgląd" page: what the previewed page
 // reported (uncaught errors, console messages) and the warnings of the compatibility check,
@@ -52,7 +53,7 @@ public:
                         bool fromPopup = false);
     // A window the previewed page opened reports here too, its entries marked as the pop-up's.
     // Called as the window is made, before anything is loaded into it.
-    void watchPopup(QWebEngineView *popup);
+    SandboxedPage *popupPage(QWebEngineView *popup);
 
     const QList<ConsoleEntry> &entries() const { return m_entries; }
     int errorCount() const { return m_errors; }

@@ -47,13 +47,16 @@ int openPopups()
 class PreviewView : public QWebEngineView
 {
 public:
-    explicit PreviewView(QWidget *parent)
+    // A window's page is made with the view, never swapped in later: the engine may already be
+    // writing into a window the page has just opened.
+    explicit PreviewView(QWidget *parent, PreviewPane::PageMaker popupPages = {}, bool popup = false)
         : QWebEngineView(parent)
+        , popupPages(std::move(popupPages))
     {
-        setPage(new SandboxedPage(this));
+        setPage(popup && this->popupPages ? this->popupPages(this) : new SandboxedPage(this));
     }
 
-    std::function<void(QWebEngineView *)> watcher;
+    PreviewPane::PageMaker popupPages;
 
 protected:
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
@@ -61,11 +64,7 @@ protected:
         if (openPopups() >= MostPopups)
             return nullptr;
         // Owned by the main window: they go with it and never keep the program running alone.
-        auto *popup = new PreviewView(window());
-        // First: the watcher may give the window a page of its own.
-        popup->watcher = watcher;
-        if (watcher)
-            watcher(popup);
+        auto *popup = new PreviewView(window(), popupPages, true);
         popup->setWindowFlag(Qt::Window);
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setObjectName(QStringLiteral("PreviewPopup"));
@@ -185,9 +184,9 @@ void PreviewPane::stopPages()
         page->stop();
 }
 
-void PreviewPane::setPopupWatcher(std::function<void(QWebEngineView *)> watcher)
+void PreviewPane::setPopupPages(PageMaker makePage)
 {
-    static_cast<PreviewView *>(m_view)->watcher = std::move(watcher);
+    static_cast<PreviewView *>(m_view)->popupPages = std::move(makePage);
 }
 
 // Going back or forward without history does nothing, as the engine already ensures.

@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QWebEngineView;
+class SandboxedPage;
 
 // The browser pane of the "Podgląd" page: the address bar EDT_IE_URL with back, forward, stop
 // and refresh above the web view.
@@ -23,8 +24,9 @@ public:
     // Ends what the shown page and the windows it opened wait for (their boxes) and, for those
     // that asked for boxes, what their scripts were doing.
     void stopPages();
-    // Called with each window the page (or a window it opened) opens, as it is made.
-    void setPopupWatcher(std::function<void(QWebEngineView *)> watcher);
+    // Makes the page of each window the page (or a window it opened) opens; a sandboxed page.
+    using PageMaker = std::function<SandboxedPage *(QWebEngineView *)>;
+    void setPopupPages(PageMaker makePage);
     // Has the engine set up the hidden view's page and start its renderer now, so that the first
     // preview does not wait for them. The page stays hidden until the view is shown.
     void prepareEngine();
