@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the bench binary itself as a child in a fresh process, so that what happens once per
 // process (start-up, the browser engine's first page) can be measured again and again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 1 MB script the preview benches show: many functions in the head, a long table in the body.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Big files in the panes: a 12 MB script of 400 000 lines and a script whose body is one 10 MB
 // line. Each is opened into the panes and shown (the first paint lays out what is visible),
 // converted back for the preview page (what F11 writes) and saved; every row is timed against

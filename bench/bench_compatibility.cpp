@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compatibility check over a long script, against the highlighting recognizer's own pass
 // over the same lines (the least the check must do), and against half the script (a linear
 // check takes twice as long for twice the text). Interleaved rounds, medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first F11 of a 1 MB script in a fresh program, against a bare maximized window whose web
 // view is made and loads the same page on the same key, both with the engine not yet started
 // (the program starts it when the user shows the intent to preview). Each run is a fresh process (the

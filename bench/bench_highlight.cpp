@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Styling speed of the HTML scheme, printed as ratios against baselines measured in the same run.
 #include "BenchRun.h"
 #include "highlight/HtmlRecognizer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scans a generated 100 000-line script for navigator components and prints the time relative
 // to splitting the same text into lines, the least any line-based scan must do.
 #include <QStringList>

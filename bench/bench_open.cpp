@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a 20 MB script file into both editor panes (read, decode, split, hand each fragment to
 // its pane), against the floor any editor must pay: read and decode the same file, then load
 // ready UTF-8 into two bare QScintilla editors with undo recording off.

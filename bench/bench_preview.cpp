@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview speed of a 1 MB script: the F11 path (refusal test, prev.html written by the program's
 // own page code, the "Podgląd" pane navigated) against loading the same file straight into a
 // bare web view, both timed to loadFinished in the same run.

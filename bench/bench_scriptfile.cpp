@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving a 20 MB script file, timed against a raw read or write of the same bytes.
 #include "BenchRun.h"
 #include "document/ScriptFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the main window's first paint, against a bare window of a program linked with the
 // same libraries (the browser engine included). Each start is a fresh process; the two kinds
 // alternate, and each side's median of 15 is compared. A second row compares against a bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key latency in a 15 MB pane: a letter typed at the end of the text and the window repainted,
 // against the same at the start of the same pane. Both should cost about the same: nothing a
 // key does may depend on how much text lies before the caret, also not while a screen reader

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: a Debian package of the program with its desktop files. The library
 # dependencies are computed from the binary by dpkg-shlibdeps; what the program loads at run time
 # without linking (the X11 platform plugin) is named here; the browser engine's helper process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the block decompressor and the compiled scheme it unpacks: any bytes must
 // decode or be refused without a crash or a runaway allocation; whatever decodes, and the input
 // itself, must survive compress -> decompress unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the highlighting recognizer: the input is cut into lines as the editor cuts
 // them (line ends kept) and styled one after another. The runs of a line must cover it exactly,
 // one after the other, each non-empty and in a style the scheme knows, with neighbours merged;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the navigator's scan of the two panes. The first byte splits the rest into
 // the head and body texts; odd first bytes read them as raw UTF-16, so lone surrogates and every
 // other code unit reach the scanner. Each entry must name a real line of its pane, and its caption

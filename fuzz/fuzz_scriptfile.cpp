@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for reading a script file: the bytes go to a real file and through the same
 // reader Open uses (encoding detection, line ends, markers). Any bytes must read without a crash;
 // the fragments hold no NUL and are what the text reader's text splits into, and what the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets from real data: the default settings stream and
 // the compressed defaults shipped with the program.
 #include "highlight/BlockCodec.h"

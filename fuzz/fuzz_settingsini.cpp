@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings INI file and the parsing of its values. The bytes are the INI
 // file; every key it holds is read as a number, a flag, text and bytes, as the window's settings
 // and the program paths are. Number parsing must agree with itself: a value either parses (then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the editor settings stream reader: any bytes must read without a crash,
 // and settings that read cleanly must write and read back to the same stream.
 #include "highlight/SettingsStream.h"

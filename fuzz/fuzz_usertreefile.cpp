@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the tree file reader: any bytes must read without a crash, and a tree that
 // read cleanly must survive a write and a second read unchanged.
 #include <QString>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every fuzz target with clang, ASan and UBSan in a build folder of its own and runs each
 # for FUZZ_SECONDS (60 by default), one after another. Corpora grow in <build>/fuzz/corpus/<name>,
 # crashes land in <build>/fuzz/crashes/<name>/. FUZZ_TARGETS picks targets (names without fuzz_).

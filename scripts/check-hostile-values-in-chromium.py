@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs built-in scripts generated with hostile parameter values (quotes, backslashes, an end tag,
 # markup, an entity, Polish letters) in a desktop Chromium, headless, and reports console errors
 # and whether each page shows the value as typed. Needs the Debian package chromium.

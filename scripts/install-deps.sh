@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Notarion need.
 # Idempotent: the package lists are refreshed only when something is missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every bench in the build folder, shows each one's own output, then all their
 # BENCH|row|ms|baseline|baseline ms|ratio|goal lines as one table.
 set -u

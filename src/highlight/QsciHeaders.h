@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // QScintilla's headers use the bare Qt keywords that this project switches off.

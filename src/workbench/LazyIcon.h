@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon from a picture file that is read only when it is first drawn or measured. Menus
 // and hidden pages hold many icons that start-up never paints; parsing each SVG up front
 // was a good part of opening the main window.

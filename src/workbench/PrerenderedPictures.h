@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures the build draws once from their SVG sources, so that start-up only decodes them.
 // The build tool and the program (for sizes the build did not make) draw through the same
 // functions, so a picture looks the same whichever of the two drew it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file named on the command line opens as Open reads it; a file that cannot be read shows Open's
 // error box and leaves the start-up template.
 #include <QApplication>

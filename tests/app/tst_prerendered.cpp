@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up picture the build drew must be what the program would draw itself, so that a
 // stale or broken build step shows up here and not as a wrong splash window.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks on each file of the folders given, without libFuzzer: the inputs
 // the fuzzers once failed on (fuzz/reproducers/) and the seeds. A failed check aborts.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "highlight/BlockCodec.h"
 #include "highlight/CompiledScheme.h"
 #include "highlight/SchemeKeywords.h"

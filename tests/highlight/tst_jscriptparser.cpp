@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "highlight/HighlightStyle.h"
 #include "highlight/HtmlLexer.h"
 #include "highlight/JScriptParser.h"

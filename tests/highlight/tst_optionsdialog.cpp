@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "highlight/HighlightStyle.h"
 #include "highlight/HighlightingStore.h"
 #include "highlight/HighlightingValues.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A browser stand-in. Started without an address it stays running, as a browser does; given one,
 # it records it for the test, as a running browser hands it to its window.
 if [ $# -eq 0 ]; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the sibling HTML editor's window: listens where a sibling window listens and
 // records every message it is sent in the file named by FAKE_SIBLING_LOG. Ends after the number
 // of seconds given as its argument (30 by default).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon whose picture is read on first use must draw exactly what the plain icon draws,
 // in every mode and size the toolbars and menus ask for, also as a copy made before first use.
 #include <QIcon>

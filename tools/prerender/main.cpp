@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: draws the program's icons at the sizes its bars and lists use, and its start-up
 // picture, into PNG files that are compiled into the program.
 //   notarion_prerender <out dir> <splash svg> <icon svg dir> <sizes> <name>...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripts built from the link grid and the headliner list.
 #include "library/builtin/ParameterisedScripts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/builtin/Placeholder.h"
 
 QString SubstitutePlaceholders(QString text, const QList<Substitution> &inOrder)

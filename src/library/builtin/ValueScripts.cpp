@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripts built from single page values: scroll, typewriter, navigator, background fade.
 #include "library/builtin/ParameterisedScripts.h"
 
