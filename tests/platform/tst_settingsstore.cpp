@@ -179,8 +179,8 @@ void TestSettingsStore::appPathsIgnoreCase()
 void TestSettingsStore::userStoreLivesInConfigHome()
 {
     const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (home.isEmpty())
-        QSKIP("XDG_CONFIG_HOME is not set; the test would touch the user's own settings");
+    // ctest gives every test its own folders; without one the test would touch the user's settings.
+    QVERIFY2(!home.isEmpty(), "XDG_CONFIG_HOME is not set: run this test under ctest");
     {
         SettingsStore store;
         store.writeInt(u"View/Resource_size"_s, 251);
