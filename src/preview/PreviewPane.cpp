@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QPointer>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -62,10 +64,21 @@ public:
     PreviewPane::PageMaker popupPages;
 
 protected:
+    // The window is made in openWindow() rather than here: its page is adopted inside openIn(),
+    // and what must be done before the engine's next message (giveWindowItsSettings) is done right
+    // after it. The engine asks this first and the page's newWindowRequested next, so the
+    // connection made now (the view's page may have been replaced since it was made) is in time.
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
     {
+        connect(page(), &QWebEnginePage::newWindowRequested, this, &PreviewView::openWindow, Qt::UniqueConnection);
+        return nullptr;
+    }
+
+private:
+    void openWindow(QWebEngineNewWindowRequest &request)
+    {
         if (openPopups() >= MostPopups)
-            return nullptr;
+            return;
         // Owned by the main window: they go with it and never keep the program running alone.
         auto *popup = new PreviewView(window(), popupPages, true);
         popup->setWindowFlag(Qt::Window);
@@ -74,7 +87,11 @@ protected:
         static_cast<SandboxedPage *>(popup->page())->stopWith(popup);
         connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
         ArrangePreviewPopup(popup);
-        return popup;
+        request.openIn(popup->page());
+        PagePrinting::giveWindowItsSettings(popup, [popup = QPointer<PreviewView>(popup)] {
+            if (popup)
+                popup->show();
+        });
     }
 };
 
