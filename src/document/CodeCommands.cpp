@@ -87,6 +87,7 @@ void CodeCommands::toggleComment(EditorPane *pane)
         const long lineEnd = pane->SendScintilla(Sci::SCI_GETLINEENDPOSITION, ulong(caretLine));
         pane->SendScintilla(Sci::SCI_GOTOPOS, ulong(qBound(lineStart, lineStart + caretColumn + caretLineGrowth, lineEnd)));
     }
+    pane->SendScintilla(Sci::SCI_CHOOSECARETX);
 }
 
 bool CodeCommands::jumpToMatch(EditorPane *pane)
