@@ -253,8 +253,39 @@ inline constexpr QLatin1StringView TRE_JS{"TRE_JS"};
 inline constexpr QLatin1StringView TRE_Skrypty{"TRE_Skrypty"};
 inline constexpr QLatin1StringView TRE_Wlasne{"TRE_Wlasne"};
 
+// The built-in library's parameter pages: controls the notebook finds to wire them up.
+inline constexpr QLatin1StringView BTN_Head_Ad{"BTN_Head_Ad"};
+inline constexpr QLatin1StringView BTN_Head_Clear{"BTN_Head_Clear"};
+inline constexpr QLatin1StringView BTN_Head_Del{"BTN_Head_Del"};
+inline constexpr QLatin1StringView BTN_Head_Edit{"BTN_Head_Edit"};
+inline constexpr QLatin1StringView BTN_Nawigator{"BTN_Nawigator"};
+inline constexpr QLatin1StringView BTN_Odnosnik_Dodaj{"BTN_Odnosnik_Dodaj"};
+inline constexpr QLatin1StringView BTN_Odnosnik_Edytuj{"BTN_Odnosnik_Edytuj"};
+inline constexpr QLatin1StringView BTN_Odnosnik_Skasuj{"BTN_Odnosnik_Skasuj"};
+inline constexpr QLatin1StringView BTN_Odnosnik_Usun{"BTN_Odnosnik_Usun"};
+inline constexpr QLatin1StringView CHK_SCR2{"CHK_SCR2"};
+inline constexpr QLatin1StringView CHK_Scr1{"CHK_Scr1"};
+inline constexpr QLatin1StringView Check_Drukarz{"Check_Drukarz"};
+inline constexpr QLatin1StringView EDT_Drukarz{"EDT_Drukarz"};
+inline constexpr QLatin1StringView Edit_Lista_Opis{"Edit_Lista_Opis"};
+inline constexpr QLatin1StringView Edit_Lista_Przycisk{"Edit_Lista_Przycisk"};
+inline constexpr QLatin1StringView LST_HEadLiner{"LST_HEadLiner"};
+inline constexpr QLatin1StringView LST_Odnosnik{"LST_Odnosnik"};
+inline constexpr QLatin1StringView LST_URLe{"LST_URLe"};
+inline constexpr QLatin1StringView Przycisk_Tlo_Kolor1{"Przycisk_Tlo_Kolor1"};
+inline constexpr QLatin1StringView Przycisk_Tlo_Kolor2{"Przycisk_Tlo_Kolor2"};
+inline constexpr QLatin1StringView Spin_Drukarz_Szer{"Spin_Drukarz_Szer"};
+inline constexpr QLatin1StringView TAB_Lista{"TAB_Lista"};
+inline constexpr QLatin1StringView NavigatorButtons[] = {QLatin1StringView("Przycisk1"), QLatin1StringView("Przycisk2"),
+                                                      QLatin1StringView("Przycisk3")};
+
 // Every name above: each is found in the main window once it is up.
 inline constexpr QLatin1StringView all[] = {
     BTN_BuilIn_Help, BTN_Edit_Lib, BTN_Func_Help, BTN_Lang_Help, BTN_Preview_Built, MainMenu981,
-    PMNU_Prev_Kreska, POP_Prev_Ed_Kreska, TAB_Preview, TRE_JS, TRE_Skrypty, TRE_Wlasne};
+    PMNU_Prev_Kreska, POP_Prev_Ed_Kreska, TAB_Preview, TRE_JS, TRE_Skrypty, TRE_Wlasne,
+    BTN_Head_Ad, BTN_Head_Clear, BTN_Head_Del, BTN_Head_Edit, BTN_Nawigator, BTN_Odnosnik_Dodaj,
+    BTN_Odnosnik_Edytuj, BTN_Odnosnik_Skasuj, BTN_Odnosnik_Usun, CHK_SCR2, CHK_Scr1, Check_Drukarz,
+    EDT_Drukarz, Edit_Lista_Opis, Edit_Lista_Przycisk, LST_HEadLiner, LST_Odnosnik, LST_URLe,
+    Przycisk_Tlo_Kolor1, Przycisk_Tlo_Kolor2, Spin_Drukarz_Szer, TAB_Lista, NavigatorButtons[0],
+    NavigatorButtons[1], NavigatorButtons[2]};
 } // namespace ComponentName
