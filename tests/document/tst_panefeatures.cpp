@@ -374,7 +374,8 @@ private Q_SLOTS:
     }
 
     // Up and Down keep the caret's column across shorter and empty lines, also a column the
-    // caret got from the program or from a word jump ("v" is Down, "^" Up, ">" Ctrl+Right).
+    // caret got from the program, a word jump or a jump to the match ("v" is Down, "^" Up, ">"
+    // Ctrl+Right, "%" Ctrl+]).
     void upAndDownKeepTheColumn_data()
     {
         QTest::addColumn<QString>("before");
@@ -385,6 +386,7 @@ private Q_SLOTS:
         QTest::newRow("a shorter line holds the caret at its end") << "abcd|ef\nab" << "v" << "abcdef\nab|";
         QTest::newRow("and gives the column back") << "abcd|ef\nab" << "v^" << "abcd|ef\nab";
         QTest::newRow("after a word jump") << "|abc def\nab\nabc def" << ">vv" << "abc def\nab\nabc |def";
+        QTest::newRow("after a jump to the match") << "a|(\nb\nxxxx)\nc\nxxxxxx" << "%vv" << "a(\nb\nxxxx)\nc\nxxxx|xx";
     }
     void upAndDownKeepTheColumn()
     {
@@ -395,6 +397,8 @@ private Q_SLOTS:
         for (const QChar key : keys) {
             if (key == u'>')
                 QTest::keyClick(body(), Qt::Key_Right, Qt::ControlModifier);
+            else if (key == u'%')
+                QTest::keyClick(body(), Qt::Key_BracketRight, Qt::ControlModifier);
             else
                 QTest::keyClick(body(), key == u'v' ? Qt::Key_Down : Qt::Key_Up);
         }
