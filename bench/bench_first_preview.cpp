@@ -5,6 +5,7 @@
 // first preview happens once per process); the two kinds alternate, median of 9 each.
 #include "ChildProcessRuns.h"
 #include "PreviewScript.h"
+#include "ProgramChild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QWebEngineView>
 
 #include "workbench/CommandTable.h"
-#include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "preview/PreviewPage.h"
@@ -68,23 +67,20 @@ int directChild(int argc, char **argv)
 
 int programChild(int argc, char **argv)
 {
-    Startup::PrepareProcess();
-    QApplication app(argc, argv);
-    Startup::PrepareApplication(app);
-    const auto window = Startup::OpenMainWindow();
-    MainWindow *w = window.get();
-    // The user presses F11 once the window is up and start-up's remaining work is done: a
-    // moment after the first paint, with the script already in the panes (not timed).
-    w->afterFirstPaint([w] {
-        QTimer::singleShot(300, w, [w] {
-            const ScriptFragments page = PreviewScript::script(1024 * 1024);
-            w->panes().head()->setContractText(page.head);
-            w->panes().body()->setContractText(page.body);
-            QCoreApplication::processEvents();
-            timeLoad(w, [w] { w->commands().action(QStringLiteral("Podgld1"))->trigger(); });
+    return ChildRuns::runProgram(argc, argv, [](MainWindow &window) {
+        MainWindow *w = &window;
+        // The user presses F11 once the window is up and start-up's remaining work is done: a
+        // moment after the first paint, with the script already in the panes (not timed).
+        w->afterFirstPaint([w] {
+            QTimer::singleShot(300, w, [w] {
+                const ScriptFragments page = PreviewScript::script(1024 * 1024);
+                w->panes().head()->setContractText(page.head);
+                w->panes().body()->setContractText(page.body);
+                QCoreApplication::processEvents();
+                timeLoad(w, [w] { w->commands().action(QStringLiteral("Podgld1"))->trigger(); });
+            });
         });
     });
-    return app.exec();
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // summed (PSS and private dirty, from smaps_rollup). Fresh processes, interleaved, median of 9.
 #include "BenchRun.h"
 #include "ChildProcessRuns.h"
+#include "ProgramChild.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,34 +15,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include "app/BrowserHost.h"
-#include "app/MainWindow.h"
-#include "app/Startup.h"
-
 namespace {
-
-int bareChild(int argc, char **argv)
-{
-    Startup::PrepareProcess();
-    QApplication app(argc, argv);
-    QWidget window;
-    BrowserHost::PrepareWindow(&window);
-    auto *view = new QWebEngineView(&window);
-    (new QVBoxLayout(&window))->addWidget(view);
-    view->hide();
-    window.setWindowState(Qt::WindowMaximized);
-    window.show();
-    return app.exec();
-}
-
-int programChild(int argc, char **argv)
-{
-    Startup::PrepareProcess();
-    QApplication app(argc, argv);
-    Startup::PrepareApplication(app);
-    const auto window = Startup::OpenMainWindow();
-    return app.exec();
-}
 
 qint64 parentOf(const QString &pid)
 {
@@ -118,7 +91,16 @@ Memory idleChild(const QString &self, const QString &role)
 int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
-        return qstrcmp(argv[2], "bare") == 0 ? bareChild(argc, argv) : programChild(argc, argv);
+    {
+        if (qstrcmp(argv[2], "bare") != 0)
+            return ChildRuns::runProgram(argc, argv);
+        const auto hiddenView = [](QWidget &window) {
+            auto *view = new QWebEngineView(&window);
+            (new QVBoxLayout(&window))->addWidget(view);
+            view->hide();
+        };
+        return ChildRuns::runMainLikeWindow(argc, argv, hiddenView, {});
+    }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();

@@ -5,13 +5,10 @@
 // window made like the main window (maximized, with the OpenGL surface the web view needs), to
 // tell the program's own work from what such a window costs by itself.
 #include "ChildProcessRuns.h"
+#include "ProgramChild.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-
-#include "app/BrowserHost.h"
-#include "app/MainWindow.h"
-#include "app/Startup.h"
 
 namespace {
 
@@ -26,28 +23,6 @@ int bareChild(int argc, char **argv)
     return app.exec();
 }
 
-int bareLikeChild(int argc, char **argv)
-{
-    Startup::PrepareProcess();
-    QApplication app(argc, argv);
-    QWidget window;
-    BrowserHost::PrepareWindow(&window);
-    window.setWindowState(Qt::WindowMaximized);
-    window.show();
-    ChildRuns::afterFirstPaint(&window, [] { ChildRuns::finish(); });
-    return app.exec();
-}
-
-int programChild(int argc, char **argv)
-{
-    Startup::PrepareProcess();
-    QApplication app(argc, argv);
-    Startup::PrepareApplication(app);
-    const auto window = Startup::OpenMainWindow();
-    ChildRuns::afterFirstPaint(window.get(), [] { ChildRuns::finish(); });
-    return app.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -55,9 +30,12 @@ int main(int argc, char **argv)
     if (argc > 2 && qstrcmp(argv[1], "--child") == 0) {
         if (qstrcmp(argv[2], "bare") == 0)
             return bareChild(argc, argv);
+        const auto finishOnPaint = [](QWidget &window) {
+            ChildRuns::afterFirstPaint(&window, [] { ChildRuns::finish(); });
+        };
         if (qstrcmp(argv[2], "bare-like") == 0)
-            return bareLikeChild(argc, argv);
-        return programChild(argc, argv);
+            return ChildRuns::runMainLikeWindow(argc, argv, {}, finishOnPaint);
+        return ChildRuns::runProgram(argc, argv, finishOnPaint);
     }
 
     QCoreApplication app(argc, argv);

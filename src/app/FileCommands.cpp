@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "app/StatusPanels.h"
 #include "app/WindowCaption.h"
@@ -22,8 +23,8 @@ FileCommands::FileCommands(QWidget &window, CommandTable &commands, DocumentComm
     , m_document(document)
     , m_status(status)
 {
-    commands.bind(QStringLiteral("MMNU_F_Save"), [this](QAction *) { m_document.save(); });
-    m_recent = commands.menu(QStringLiteral("MMNU_F_Recent"));
+    commands.bind(CommandName::MMNU_F_Save, [this](QAction *) { m_document.save(); });
+    m_recent = commands.menu(CommandName::MMNU_F_Recent);
     if (m_recent) {
         buildRecentMenu();
         connect(m_recent, &QMenu::aboutToShow, this, &FileCommands::fillRecentMenu);

@@ -107,13 +107,13 @@ void InstallHelp(MainWindow &window)
     c.bind(CommandName::MMNU_HLP_Keys, [](QAction *) { Help::openTopic(KeysTopic); });
 
     const struct {
-        const char *name;
+        QLatin1StringView name;
         int topic;
-    } buttons[] = {{"BTN_BuilIn_Help", BuiltInLibraryTopic},
-                   {"BTN_Func_Help", ElementsTopic},
-                   {"BTN_Lang_Help", ElementsTopic}};
+    } buttons[] = {{ComponentName::BTN_BuilIn_Help, BuiltInLibraryTopic},
+                   {ComponentName::BTN_Func_Help, ElementsTopic},
+                   {ComponentName::BTN_Lang_Help, ElementsTopic}};
     for (const auto &b : buttons) {
-        auto *button = window.findChild<QToolButton *>(QString::fromLatin1(b.name));
+        auto *button = window.findChild<QToolButton *>(b.name);
         if (!button || button->property("helpInstalled").toBool())
             continue;
         button->setProperty("helpInstalled", true);

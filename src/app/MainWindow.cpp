@@ -65,8 +65,8 @@
 namespace {
 const QStringList EditingMenus = {CommandName::MMNU_Edit, CommandName::MMNU_Find,
                                   CommandName::MMNU_Tools, CommandName::MMNU_HTML};
-const QStringList DropSources = {QStringLiteral("TRE_Skrypty"), QStringLiteral("TRE_Wlasne"),
-                                 QStringLiteral("TRE_JS")};
+const QStringList DropSources = {ComponentName::TRE_Skrypty, ComponentName::TRE_Wlasne,
+                                 ComponentName::TRE_JS};
 
 QWidget *titledPanel(const QString &name, const QString &title, QWidget *parent)
 {
@@ -175,7 +175,7 @@ void MainWindow::buildLayout()
 {
     // The menu bar lives in a toolbar so that it docks and floats like the others.
     m_menuHolder = new QToolBar(QStringLiteral("Pasek menu"), this);
-    m_menuHolder->setObjectName(QStringLiteral("MainMenu981"));
+    m_menuHolder->setObjectName(ComponentName::MainMenu981);
     m_menuHolder->addWidget(m_commands->menuBar());
     m_menuHolder->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, m_menuHolder);
@@ -244,7 +244,7 @@ void MainWindow::buildLayout()
     editorPageLayout->addWidget(splitter2);
 
     auto *previewPage = new QWidget(m_mainBook);
-    previewPage->setObjectName(QStringLiteral("TAB_Preview"));
+    previewPage->setObjectName(ComponentName::TAB_Preview);
     m_mainBook->addTab(editorPage, LazyIcon::Named(QStringLiteral("funkcja2")), QStringLiteral("Edytor"));
     m_mainBook->addTab(previewPage, LazyIcon::Named(QStringLiteral("podglad")), QStringLiteral("Podgląd"));
     m_mainBook->setTabVisible(1, false); // until the browser component exists
@@ -279,20 +279,20 @@ void MainWindow::buildPanel3()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     const struct {
-        const char *name;
-        const char *popup;
-    } buttons[] = {{"Przycisk_OK", "POP_PRev_Ed"},
-                   {"BTN_DoSchowka", "POP_Clip"},
-                   {"Przycisk_Anuluj", nullptr},
-                   {"Przycisk_Pomoc", nullptr},
-                   {"BTN_DoMod", "PPMNU_Modrzyk"}};
+        QLatin1StringView name;
+        QLatin1StringView popup;
+    } buttons[] = {{CommandName::Przycisk_OK, CommandName::POP_PRev_Ed},
+                   {CommandName::BTN_DoSchowka, CommandName::POP_Clip},
+                   {CommandName::Przycisk_Anuluj, {}},
+                   {CommandName::Przycisk_Pomoc, {}},
+                   {CommandName::BTN_DoMod, CommandName::PPMNU_Modrzyk}};
     for (const auto &b : buttons) {
         auto *button = new LargeButton(m_panel3);
-        button->setDefaultAction(m_commands->action(QString::fromLatin1(b.name)));
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setToolTipShown(qstrcmp(b.name, "BTN_DoMod") != 0);
-        if (b.popup) {
-            button->setMenu(m_commands->menu(QString::fromLatin1(b.popup)));
+        button->setDefaultAction(m_commands->action(b.name));
+        button->setObjectName(b.name);
+        button->setToolTipShown(b.name != CommandName::BTN_DoMod);
+        if (!b.popup.isEmpty()) {
+            button->setMenu(m_commands->menu(b.popup));
             button->setPopupMode(QToolButton::MenuButtonPopup);
         }
         layout->addWidget(button, 0, Qt::AlignHCenter);
@@ -342,7 +342,7 @@ void MainWindow::installLibraries()
     // The library preview: a double click on a script or the "Podgląd" button.
     const auto preview = [this, builtIn] { PreviewFragments(*this, builtIn); };
     connect(m_library->builtInTree(), &QTreeWidget::itemDoubleClicked, this, preview);
-    connect(m_library->button(QStringLiteral("BTN_Preview_Built")), &QToolButton::clicked, this, preview);
+    connect(m_library->button(ComponentName::BTN_Preview_Built), &QToolButton::clicked, this, preview);
     // A script clicked brings up its notebook under the panes, which share what is left. The
     // layout is settled first, so the panes' sizes already leave out the notebook, whether it
     // was shown before or comes up now.
@@ -570,7 +570,7 @@ void MainWindow::setEditingMenusEnabled(bool enabled)
 void MainWindow::mainBookChanged(int index)
 {
     const bool preview = m_mainBook->widget(index)
-                         && m_mainBook->widget(index)->objectName() == QLatin1String("TAB_Preview");
+                         && m_mainBook->widget(index)->objectName() == ComponentName::TAB_Preview;
     setEditingMenusEnabled(!preview);
     if (preview)
         if (QAction *a = m_commands->action(CommandName::POP_Podglad))
@@ -589,7 +589,7 @@ void MainWindow::setRestingHint(const QString &hint)
 
 QWidget *MainWindow::previewPage()
 {
-    return m_mainBook->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
+    return m_mainBook->findChild<QWidget *>(ComponentName::TAB_Preview);
 }
 
 void MainWindow::setPreviewPageAvailable()
@@ -599,7 +599,7 @@ void MainWindow::setPreviewPageAvailable()
 
 bool MainWindow::previewPageAvailable() const
 {
-    const QWidget *page = m_mainBook->findChild<QWidget *>(QStringLiteral("TAB_Preview"));
+    const QWidget *page = m_mainBook->findChild<QWidget *>(ComponentName::TAB_Preview);
     return page && m_mainBook->isTabVisible(m_mainBook->indexOf(page));
 }
 

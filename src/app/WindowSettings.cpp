@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "app/FloatingToolbar.h"
 #include "app/SplitKeeper.h"
@@ -32,11 +33,14 @@ const QString WindowKey = QStringLiteral("View/KT_Quillet_MF/");
 const QString ToolbarsKey = QStringLiteral("View/Toolbars/");
 
 struct ToolWindow {
-    const char *name;
+    QLatin1StringView name;
     bool outer; // docks in the window's top dock rather than beside the editor
 };
 const ToolWindow ToolWindows[] = {
-    {"MainMenu981", true}, {"MainToolbar", true}, {"ScriptToolbar", false}, {"HTMLToolbar", false}};
+    {ComponentName::MainMenu981, true},
+    {CommandName::MainToolbar, true},
+    {CommandName::ScriptToolbar, false},
+    {CommandName::HTMLToolbar, false}};
 
 QString dockName(QMainWindow *host, QToolBar *bar)
 {
@@ -55,7 +59,7 @@ QString dockName(QMainWindow *host, QToolBar *bar)
 QToolBar *toolWindow(MainWindow &w, const ToolWindow &t, QMainWindow *&host)
 {
     host = t.outer ? static_cast<QMainWindow *>(&w) : w.toolDockHost();
-    return host->findChild<QToolBar *>(QString::fromLatin1(t.name));
+    return host->findChild<QToolBar *>(t.name);
 }
 
 void restoreToolWindows(MainWindow &w, SettingsStore &store, const QRect &screen)
@@ -65,9 +69,9 @@ void restoreToolWindows(MainWindow &w, SettingsStore &store, const QRect &screen
         QToolBar *bar = toolWindow(w, t, host);
         if (!bar)
             continue;
-        const bool menuBar = QLatin1String(t.name) == QLatin1String("MainMenu981");
+        const bool menuBar = t.name == ComponentName::MainMenu981;
         FloatingToolbar::Decorate(bar, !menuBar); // the menu bar cannot be closed
-        const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
+        const QString key = ToolbarsKey + t.name + QLatin1Char('/');
         if (!store.contains(key + QStringLiteral("Visible")))
             continue; // keep the design layout
         const QString docked = store.readString(key + QStringLiteral("DockedTo"));
@@ -93,7 +97,7 @@ void saveToolWindows(MainWindow &w, SettingsStore &store)
         QToolBar *bar = toolWindow(w, t, host);
         if (!bar)
             continue;
-        const QString key = ToolbarsKey + QString::fromLatin1(t.name) + QLatin1Char('/');
+        const QString key = ToolbarsKey + t.name + QLatin1Char('/');
         // a floating bar's frame, where it is put back
         const QPoint global = bar->isFloating() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
         store.writeInt(key + QStringLiteral("Rev"), 2);

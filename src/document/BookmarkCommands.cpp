@@ -15,16 +15,11 @@ BookmarkCommands::BookmarkCommands(Workbench &window)
     , m_window(window)
 {
     CommandTable &c = window.commands();
-    const char *setItems[] = {"N01", "N13", "N21", "N31", "N41", "N51", "N61", "N71", "N81", "N91"};
-    const char *goItems[] = {"N02", "N14", "N22", "N32", "N42", "N52", "N62", "N72", "N82", "N92"};
-    for (int n = 0; n < 10; ++n) {
-        const auto set = [this](QAction *sender) { N91Click(sender); };
-        const auto go = [this](QAction *sender) { N92Click(sender); };
-        c.bind(QString::fromLatin1(setItems[n]), set);
-        c.bind(QStringLiteral("POP_BM_Set%1").arg(n), set);
-        c.bind(QString::fromLatin1(goItems[n]), go);
-        c.bind(QStringLiteral("POP_BM_Go%1").arg(n), go);
-    }
+    // The bookmark's number is the item's tag.
+    for (const QLatin1StringView name : CommandName::BookmarkSetCommands)
+        c.bind(name, [this](QAction *sender) { N91Click(sender); });
+    for (const QLatin1StringView name : CommandName::BookmarkGoCommands)
+        c.bind(name, [this](QAction *sender) { N92Click(sender); });
 }
 
 void BookmarkCommands::N91Click(QAction *sender)

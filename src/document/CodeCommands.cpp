@@ -6,6 +6,7 @@
 #include "highlight/CommentToggle.h"
 #include "highlight/HtmlLexer.h"
 #include "highlight/PairHighlight.h"
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 
@@ -29,11 +30,11 @@ CodeCommands::CodeCommands(Workbench &window, QObject *parent)
 {
     setObjectName(QStringLiteral("CodeCommands"));
     CommandTable &c = window.commands();
-    c.bind(QStringLiteral("MMNU_E_Comment"), [this](QAction *) {
+    c.bind(CommandName::MMNU_E_Comment, [this](QAction *) {
         if (m_window.panes().hasPanes())
             toggleComment(m_window.panes().ruleB());
     });
-    c.bind(QStringLiteral("MMNU_Search_Match"), [this](QAction *) {
+    c.bind(CommandName::MMNU_Search_Match, [this](QAction *) {
         if (m_window.panes().hasPanes())
             jumpToMatch(m_window.panes().ruleB());
     });
@@ -86,6 +87,7 @@ void CodeCommands::toggleComment(EditorPane *pane)
         const long lineEnd = pane->SendScintilla(Sci::SCI_GETLINEENDPOSITION, ulong(caretLine));
         pane->SendScintilla(Sci::SCI_GOTOPOS, ulong(qBound(lineStart, lineStart + caretColumn + caretLineGrowth, lineEnd)));
     }
+    pane->SendScintilla(Sci::SCI_CHOOSECARETX);
 }
 
 bool CodeCommands::jumpToMatch(EditorPane *pane)

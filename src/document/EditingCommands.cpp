@@ -41,16 +41,13 @@ EditingCommands::EditingCommands(Workbench &window)
 
     CommandTable &c = window.commands();
     const auto clip = [this](QAction *sender) { PMNU_WklejClick(sender); };
-    for (const char *name : {"MMNU_E_Undo", "MMNU_E_REDO", "MMNU_E_Cut", "MMNU_E_Copy", "MMNU_E_Paste",
-                             "MMNU_E_SelectAll", "PMNU_Undo", "PMNU_Redo", "PMNU_Wytnij", "PMNU_Kopiuj",
-                             "PMNU_Wklej", "POP_E_SelectAll", "BTN_Undo", "BTN_Redo", "BTN_Wytnij",
-                             "BTN_Kopiuj", "BTN_Wklej"})
-        c.bind(QString::fromLatin1(name), clip);
+    for (const QLatin1StringView name : CommandName::ClipboardCommands)
+        c.bind(name, clip);
     const auto indent = [this](QAction *sender) { MMNU_E_IndentClick(sender); };
-    for (const char *name : {"MMNU_E_Indent", "MMNU_E_UnIndent", "Wcicie1", "Cofnijwcicie1"})
-        c.bind(QString::fromLatin1(name), indent);
-    for (const char *name : {"MMNU_E_WordWrap", "Wordwrap1", "BTN_Zawijanie"})
-        c.bind(QString::fromLatin1(name), [this](QAction *) { BTN_ZawijanieClick(); });
+    for (const QLatin1StringView name : CommandName::IndentCommands)
+        c.bind(name, indent);
+    for (const QLatin1StringView name : CommandName::WordWrapCommands)
+        c.bind(name, [this](QAction *) { BTN_ZawijanieClick(); });
 
     c.bind(CommandName::MMNU_F_Find, [this](QAction *) { m_search->find(); });
     c.bind(CommandName::MMNU_F_Replace, [this](QAction *) { m_search->replace(); });

@@ -205,6 +205,7 @@ void EditorPane::setCaret(int column, int line)
     const int col0 = qBound(0, column - 1, lineChars);
     const long bytePos = send(SCI_POSITIONRELATIVECODEUNITS, start, col0);
     send(SCI_GOTOPOS, bytePos);
+    send(SCI_CHOOSECARETX);
 }
 
 // Scintilla's line index of UTF-16 positions makes every conversion logarithmic. Building it
@@ -275,9 +276,12 @@ int EditorPane::selectionLengthPos() const
     return int(send(SCI_COUNTCODEUNITS, start, end));
 }
 
+// Scintilla remembers the column Up and Down keep only when its own keys or the mouse move the
+// caret: a caret placed by the program chooses its column as well.
 void EditorPane::setSelectionStartPos(int pos)
 {
     send(SCI_GOTOPOS, positionToByte(pos));
+    send(SCI_CHOOSECARETX);
 }
 
 void EditorPane::setSelectionLengthPos(int length)
@@ -287,11 +291,13 @@ void EditorPane::setSelectionLengthPos(int length)
     if (end == 0 && length > 0)
         end = send(SCI_GETLENGTH);
     send(SCI_SETSEL, start, end);
+    send(SCI_CHOOSECARETX);
 }
 
 void EditorPane::setSelectionRange(int start, int end)
 {
     send(SCI_SETSEL, positionToByte(start), positionToByte(end));
+    send(SCI_CHOOSECARETX);
 }
 
 QString EditorPane::selectedContractText() const
@@ -565,6 +571,7 @@ bool EditorPane::moveByWord(QKeyEvent *event)
     } else {
         send(SCI_GOTOPOS, targetByte);
     }
+    send(SCI_CHOOSECARETX);
     send(SCI_SCROLLCARET);
     return true;
 }

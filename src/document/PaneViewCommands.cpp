@@ -8,6 +8,7 @@
 #include "highlight/Folding.h"
 #include "highlight/LineNumberMargin.h"
 #include "platform/SettingsStore.h"
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 
@@ -42,15 +43,15 @@ PaneViewCommands::PaneViewCommands(Workbench &window, QObject *parent)
         m_lineEnds = store.readFlag(LineEndsKey, false);
     }
     CommandTable &c = window.commands();
-    c.bind(QStringLiteral("MMNU_V_ZoomIn"), [this](QAction *) { zoomIn(); });
-    c.bind(QStringLiteral("MMNU_V_ZoomOut"), [this](QAction *) { zoomOut(); });
-    c.bind(QStringLiteral("MMNU_V_ZoomReset"), [this](QAction *) { zoomReset(); });
-    c.bind(QStringLiteral("MMNU_V_WhiteSpace"), [this](QAction *a) { setWhiteSpaceShown(a->isChecked()); });
-    c.bind(QStringLiteral("MMNU_V_LineEnds"), [this](QAction *a) { setLineEndsShown(a->isChecked()); });
-    c.bind(QStringLiteral("MMNU_V_FoldAll"), [this](QAction *) { foldAll(); });
-    c.bind(QStringLiteral("MMNU_V_UnfoldAll"), [this](QAction *) { unfoldAll(); });
-    c.setChecked({QStringLiteral("MMNU_V_WhiteSpace")}, m_whiteSpace);
-    c.setChecked({QStringLiteral("MMNU_V_LineEnds")}, m_lineEnds);
+    c.bind(CommandName::MMNU_V_ZoomIn, [this](QAction *) { zoomIn(); });
+    c.bind(CommandName::MMNU_V_ZoomOut, [this](QAction *) { zoomOut(); });
+    c.bind(CommandName::MMNU_V_ZoomReset, [this](QAction *) { zoomReset(); });
+    c.bind(CommandName::MMNU_V_WhiteSpace, [this](QAction *a) { setWhiteSpaceShown(a->isChecked()); });
+    c.bind(CommandName::MMNU_V_LineEnds, [this](QAction *a) { setLineEndsShown(a->isChecked()); });
+    c.bind(CommandName::MMNU_V_FoldAll, [this](QAction *) { foldAll(); });
+    c.bind(CommandName::MMNU_V_UnfoldAll, [this](QAction *) { unfoldAll(); });
+    c.setChecked({CommandName::MMNU_V_WhiteSpace}, m_whiteSpace);
+    c.setChecked({CommandName::MMNU_V_LineEnds}, m_lineEnds);
     window.panes().forEachPane(this, [this](EditorPane *pane) { attach(pane); });
 }
 
@@ -102,7 +103,7 @@ void PaneViewCommands::setWhiteSpaceShown(bool shown)
     if (m_window.panes().hasPanes())
         for (EditorPane *pane : {m_window.panes().head(), m_window.panes().body()})
             pane->setWhitespaceVisibility(shown ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
-    m_window.commands().setChecked({QStringLiteral("MMNU_V_WhiteSpace")}, shown);
+    m_window.commands().setChecked({CommandName::MMNU_V_WhiteSpace}, shown);
     remember(WhiteSpaceKey, shown);
 }
 
@@ -112,7 +113,7 @@ void PaneViewCommands::setLineEndsShown(bool shown)
     if (m_window.panes().hasPanes())
         for (EditorPane *pane : {m_window.panes().head(), m_window.panes().body()})
             pane->setEolVisibility(shown);
-    m_window.commands().setChecked({QStringLiteral("MMNU_V_LineEnds")}, shown);
+    m_window.commands().setChecked({CommandName::MMNU_V_LineEnds}, shown);
     remember(LineEndsKey, shown);
 }
 

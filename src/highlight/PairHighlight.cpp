@@ -265,6 +265,7 @@ bool PairHighlight::jumpToMatch()
     if (!pair.tag && caret == pair.here + 1)
         target = pair.there + 1;
     m_editor->SendScintilla(Sci::SCI_GOTOPOS, ulong(target));
+    m_editor->SendScintilla(Sci::SCI_CHOOSECARETX); // Up and Down go on from the partner's column
     m_editor->SendScintilla(Sci::SCI_SCROLLCARET);
     return true;
 }

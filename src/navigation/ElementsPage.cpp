@@ -5,6 +5,7 @@
 #include "navigation/PlaceholderText.h"
 #include "navigation/ReferenceCatalogue.h"
 #include "navigation/ReferenceIcons.h"
+#include "workbench/CommandNames.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -52,7 +53,7 @@ ElementsPage::ElementsPage(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TAB_Scripting"));
 
     auto *bar = new PageBar(QStringLiteral("Elementy języków"), this);
-    QToolButton *help = bar->addGlyphButton(QStringLiteral("BTN_Lang_Help"), QStringLiteral("pomoc"),
+    QToolButton *help = bar->addGlyphButton(ComponentName::BTN_Lang_Help, QStringLiteral("pomoc"),
                                             QStringLiteral("Pomoc"),
                                             QStringLiteral("Pomoc do zakładki \"Elementy języków\""));
     QToolButton *expand = bar->addGlyphButton(QStringLiteral("BTN_Lang_Expand"), QStringLiteral("rozwin"),
@@ -63,7 +64,7 @@ ElementsPage::ElementsPage(QWidget *parent) : QWidget(parent)
                                                 QStringLiteral("Zwiń całość"));
 
     m_tree = new CopyDragTree(this);
-    m_tree->setObjectName(QStringLiteral("TRE_JS"));
+    m_tree->setObjectName(ComponentName::TRE_JS);
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setIndentation(19);

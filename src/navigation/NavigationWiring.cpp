@@ -9,6 +9,7 @@
 #include "navigation/ReferenceCompletion.h"
 #include "wizards/InsertWrapped.h"
 #include "wizards/PaneTextTarget.h"
+#include "workbench/CommandNames.h"
 #include "workbench/LibraryPages.h"
 #include "workbench/Workbench.h"
 
@@ -31,7 +32,7 @@ void InstallNavigation(Workbench &window, LibraryPages &pages)
         insertWrapped(window, open, close);
     });
     pages.setElementsPage(elements);
-    window.setTreeDrop(QStringLiteral("TRE_JS"), [&window, elements] {
+    window.setTreeDrop(ComponentName::TRE_JS, [&window, elements] {
         if (const std::optional<QString> text = elements->selectedInsertText(true)) {
             const auto [open, close] = SplitPlaceholder(*text);
             insertWrapped(window, open, close);

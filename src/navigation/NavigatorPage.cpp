@@ -4,6 +4,7 @@
 #include "navigation/PageBar.h"
 #include "navigation/ReferenceIcons.h"
 #include "navigation/ScriptComponents.h"
+#include "workbench/CommandNames.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -44,7 +45,7 @@ NavigatorPage::NavigatorPage(QWidget *parent) : QWidget(parent)
     setStatusTip(pageHint);
 
     auto *bar = new PageBar(QStringLiteral("Składniki skryptu"), this);
-    QToolButton *help = bar->addGlyphButton(QStringLiteral("BTN_Func_Help"), QStringLiteral("pomoc"),
+    QToolButton *help = bar->addGlyphButton(ComponentName::BTN_Func_Help, QStringLiteral("pomoc"),
                                             QStringLiteral("Pomoc"),
                                             QStringLiteral("Pomoc do zakładki \"Nawigator\""));
     QToolButton *jump = bar->addGlyphButton(QStringLiteral("BTN_Func_Jump"), QStringLiteral("skok"),

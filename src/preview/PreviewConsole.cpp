@@ -149,6 +149,7 @@ void jumpTo(Workbench &window, ScriptPart part, int line)
     const long start = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, index);
     const long end = pane->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
     pane->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+    pane->SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 
@@ -56,9 +57,9 @@ QTabWidget *bookOf(QWidget *page)
     return nullptr;
 }
 
-void watchTree(QWidget *window, const char *name, const std::function<void()> &warm)
+void watchTree(QWidget *window, QLatin1StringView name, const std::function<void()> &warm)
 {
-    auto *tree = window->findChild<QAbstractItemView *>(QString::fromLatin1(name));
+    auto *tree = window->findChild<QAbstractItemView *>(name);
     if (tree && tree->selectionModel())
         QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, tree, [warm] { warm(); });
 }
@@ -72,17 +73,18 @@ void WatchPreviewIntent(Workbench &window, std::function<void()> warm)
         new TabHover(book, page, warm);
 
     CommandTable &c = window.commands();
-    for (const char *name : {"Podgld1", "POP_Podglad", "Przycisk_OK", "MMNU_V_Zgodnosc", "Showeditortab1"})
-        if (QAction *a = c.action(QString::fromLatin1(name)))
+    for (const QLatin1StringView name : {CommandName::Podgld1, CommandName::POP_Podglad, CommandName::Przycisk_OK,
+                                         CommandName::MMNU_V_Zgodnosc, CommandName::Showeditortab1})
+        if (QAction *a = c.action(name))
             QObject::connect(a, &QAction::hovered, a, [warm] { warm(); });
-    for (const char *name : {"Pop_Prev", "POP_PRev_Ed"})
-        if (QMenu *menu = c.menu(QString::fromLatin1(name)))
+    for (const QLatin1StringView name : {CommandName::Pop_Prev, CommandName::POP_PRev_Ed})
+        if (QMenu *menu = c.menu(name))
             QObject::connect(menu, &QMenu::aboutToShow, menu, [warm] { warm(); });
-    if (auto *button = window.dialogParent()->findChild<QToolButton *>(QStringLiteral("BTN_Preview_Built")))
+    if (auto *button = window.dialogParent()->findChild<QToolButton *>(ComponentName::BTN_Preview_Built))
         QObject::connect(button, &QToolButton::pressed, button, [warm] { warm(); });
 
     // The user library's tree is built after the first paint, on a later turn.
     QWidget *top = window.dialogParent();
-    watchTree(top, "TRE_Skrypty", warm);
-    QTimer::singleShot(0, top, [top, warm] { watchTree(top, "TRE_Wlasne", warm); });
+    watchTree(top, ComponentName::TRE_Skrypty, warm);
+    QTimer::singleShot(0, top, [top, warm] { watchTree(top, ComponentName::TRE_Wlasne, warm); });
 }

@@ -61,20 +61,26 @@ void showBrowserItems(Workbench &window)
     SettingsStore store;
     const bool first = !store.appPath(QStringLiteral("IEXPLORE.EXE")).isEmpty();
     const bool second = !store.appPath(QStringLiteral("Netscape.exe")).isEmpty();
-    for (const char *name : {"PMNU_Prev_MSIE", "POP_Prev_Ed_Msie", "PMNU_Prev_NN", "POP_Prev_Ed_NN"})
-        if (QAction *a = c.action(QString::fromLatin1(name)))
-            a->setVisible(QByteArray(name).endsWith("NN") ? second : first);
     const struct {
-        const char *menu;
-        const char *separator;
-    } menus[] = {{"Pop_Prev", "PMNU_Prev_Kreska"}, {"POP_PRev_Ed", "POP_Prev_Ed_Kreska"}};
+        QLatin1StringView name;
+        bool shown;
+    } items[] = {{CommandName::PMNU_Prev_MSIE, first}, {CommandName::POP_Prev_Ed_Msie, first},
+                 {CommandName::PMNU_Prev_NN, second}, {CommandName::POP_Prev_Ed_NN, second}};
+    for (const auto &item : items)
+        if (QAction *a = c.action(item.name))
+            a->setVisible(item.shown);
+    const struct {
+        QLatin1StringView menu;
+        QLatin1StringView separator;
+    } menus[] = {{CommandName::Pop_Prev, ComponentName::PMNU_Prev_Kreska},
+                 {CommandName::POP_PRev_Ed, ComponentName::POP_Prev_Ed_Kreska}};
     for (const auto &m : menus) {
-        QMenu *menu = c.menu(QString::fromLatin1(m.menu));
+        QMenu *menu = c.menu(m.menu);
         if (!menu)
             continue;
         for (QAction *a : menu->actions()) {
             if (a->isSeparator()) {
-                a->setObjectName(QString::fromLatin1(m.separator));
+                a->setObjectName(m.separator);
                 a->setVisible(first || second);
             }
         }
@@ -110,10 +116,10 @@ void InstallPreview(Workbench &window)
     c.bind(CommandName::MMNU_V_Zgodnosc, run(preview, &PreviewCommands::MMNU_V_ZgodnoscClick));
     c.bind(CommandName::POP_Prev_Ed_System, run(preview, &PreviewCommands::Przycisk_OKClick));
     c.bind(CommandName::POP_PRev_System, run(preview, &PreviewCommands::POP_PRev_SystemClick));
-    for (const char *name : {"PMNU_Prev_MSIE", "PMNU_Prev_NN"})
-        c.bind(QString::fromLatin1(name), [preview](QAction *sender) { preview->PMNU_Prev_MSIEClick(sender); });
-    for (const char *name : {"POP_Prev_Ed_Msie", "POP_Prev_Ed_NN"})
-        c.bind(QString::fromLatin1(name), [preview](QAction *sender) { preview->POP_Prev_Ed_MsieClick(sender); });
+    for (const QLatin1StringView name : {CommandName::PMNU_Prev_MSIE, CommandName::PMNU_Prev_NN})
+        c.bind(name, [preview](QAction *sender) { preview->PMNU_Prev_MSIEClick(sender); });
+    for (const QLatin1StringView name : {CommandName::POP_Prev_Ed_Msie, CommandName::POP_Prev_Ed_NN})
+        c.bind(name, [preview](QAction *sender) { preview->POP_Prev_Ed_MsieClick(sender); });
     c.bind(CommandName::BTN_DoMod, run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
     c.bind(CommandName::PPMU_Mod_Edytor, run(handOff, &HandOffCommands::PPMU_Mod_EdytorClick));
     c.bind(CommandName::PMNU_Mod_Bibl, run(handOff, &HandOffCommands::PMNU_Mod_BiblClick));
@@ -121,7 +127,7 @@ void InstallPreview(Workbench &window)
         menu->setDefaultAction(c.action(CommandName::PPMU_Mod_Edytor));
 
     QMenu *libraryMenu = c.menu(CommandName::Pop_Prev);
-    if (auto *button = window.dialogParent()->findChild<QToolButton *>(QStringLiteral("BTN_Preview_Built"));
+    if (auto *button = window.dialogParent()->findChild<QToolButton *>(ComponentName::BTN_Preview_Built);
         button && !button->menu()) {
         button->setMenu(libraryMenu);
         button->setPopupMode(QToolButton::MenuButtonPopup);

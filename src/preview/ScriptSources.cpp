@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include "workbench/CommandNames.h"
 #include "workbench/Workbench.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
@@ -31,9 +32,9 @@ ScriptSources::Source ScriptSources::focused() const
         focus = m_window.dialogParent()->focusWidget();
     if (!focus || focus->window() != m_window.dialogParent())
         return Source::None;
-    if (focus->objectName() == QLatin1String("TRE_Wlasne"))
+    if (focus->objectName() == ComponentName::TRE_Wlasne)
         return Source::User;
-    if (focus->objectName() == QLatin1String("TRE_Skrypty"))
+    if (focus->objectName() == ComponentName::TRE_Skrypty)
         return Source::BuiltIn;
     return Source::None;
 }
@@ -62,7 +63,7 @@ std::optional<ScriptFragments> ScriptSources::readUserScript(const QString &path
 
 bool ScriptSources::exitScriptSelected() const
 {
-    const auto *tree = m_window.dialogParent()->findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"));
+    const auto *tree = m_window.dialogParent()->findChild<QTreeWidget *>(ComponentName::TRE_Skrypty);
     QTreeWidgetItem *item = tree ? tree->currentItem() : nullptr;
     return item && item->isSelected() && !item->parent() && tree->indexOfTopLevelItem(item) == ExitScriptIndex;
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QTabWidget>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 #include "document/EditorPane.h"
@@ -51,34 +52,27 @@ void InstallWizards(Workbench &window)
         if (ready())
             WizardCommands::WarunekIfElse1Click(*panes, CommandTable::tag(sender));
     };
-    for (const char *name : {"MMNU_N_Script", "MMNU_N_NoScript", "MMNU_N_Comments", "MMNU_N_Func", "MMNU_N_FOR",
-                             "MMNU_N_While", "MMNU_N_With", "MMNU_N_IF", "MMNU_N_ELSE", "MMNU_N_Switch",
-                             "MMNU_N_DocWrite", "BTN_Script", "BTN_NoScript", "BTN_Comments", "BTN_Func",
-                             "BTN_For", "BTN_While", "BTN_With", "BTN_If", "BTN_Else", "BTN_Switch",
-                             "BTN_DocWrite"})
-        c.bind(QString::fromLatin1(name), construct);
+    for (const QLatin1StringView name : CommandName::ConstructCommands)
+        c.bind(name, construct);
 
     const auto format = [panes, ready](QAction *sender) {
         if (ready())
             WizardCommands::Przycisk_BoldClick(*panes, CommandTable::tag(sender));
     };
-    for (const char *name : {"MMNU_HTML_Bold", "MMNU_HTML_Italic", "MMNU_HTML_Underline", "MMNU_HTML_Strike",
-                             "MMNU_HTML_Left", "MMNU_HTML_CEnter", "MMNU_HTML_Right", "MMNU_HTML_Pre",
-                             "Przycisk_Bold", "Przycisk_Italic", "Przycisk_Underline", "BTN_Przekreslenie",
-                             "Przycisk_DoLewej", "Przycisk_Center", "Przycisk_DoPrawej", "Przycisk_Czcionka_Pre"})
-        c.bind(QString::fromLatin1(name), format);
+    for (const QLatin1StringView name : CommandName::FormattingCommands)
+        c.bind(name, format);
 
     const struct {
-        const char *name;
+        QLatin1StringView name;
         void (*run)(WizardPanes &);
-    } dialogs[] = {{"MMNU_N_Window", &WizardCommands::Przycisk_JS_OknoClick},
-                   {"MMNU_N_Dialog", &WizardCommands::Przycisk_JS_AlertClick},
-                   {"MMNU_HTML_FormB", &WizardCommands::Przycisk_FormyClick},
-                   {"MMNU_HTML_List", &WizardCommands::Przycisk_FSelectClick},
-                   {"MMNU_HTML_TextArea", &WizardCommands::Przycisk_FTextClick},
-                   {"MMNU_HTML_Other", &WizardCommands::Przycisk_FInneClick}};
+    } dialogs[] = {{CommandName::MMNU_N_Window, &WizardCommands::Przycisk_JS_OknoClick},
+                   {CommandName::MMNU_N_Dialog, &WizardCommands::Przycisk_JS_AlertClick},
+                   {CommandName::MMNU_HTML_FormB, &WizardCommands::Przycisk_FormyClick},
+                   {CommandName::MMNU_HTML_List, &WizardCommands::Przycisk_FSelectClick},
+                   {CommandName::MMNU_HTML_TextArea, &WizardCommands::Przycisk_FTextClick},
+                   {CommandName::MMNU_HTML_Other, &WizardCommands::Przycisk_FInneClick}};
     for (const auto &d : dialogs)
-        c.bind(QString::fromLatin1(d.name), [panes, ready, run = d.run](QAction *) {
+        c.bind(d.name, [panes, ready, run = d.run](QAction *) {
             if (ready())
                 run(*panes);
         });

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workbench/CommandNames.h"
 #include "workbench/LibraryPages.h"
 
 #include <QHBoxLayout>
@@ -97,13 +98,13 @@ LibraryPages::LibraryPages(QWidget *parent)
     m_builtIn->setMinimumHeight(70);
     auto *builtInButtons = new QHBoxLayout;
     builtInButtons->setSpacing(1);
-    builtInButtons->addWidget(pageButton(QStringLiteral("BTN_BuilIn_Help"), {},
+    builtInButtons->addWidget(pageButton(ComponentName::BTN_BuilIn_Help, {},
                                          QStringLiteral("Pomoc do zakładki \"Biblioteki\""),
                                          QStringLiteral("pomoc"), m_builtIn));
-    builtInButtons->addWidget(pageButton(QStringLiteral("BTN_Edit_Lib"), QStringLiteral("Edytuj"),
+    builtInButtons->addWidget(pageButton(ComponentName::BTN_Edit_Lib, QStringLiteral("Edytuj"),
                                          QStringLiteral("Edytuj skrypt z biblioteki"),
                                          QStringLiteral("edytuj"), m_builtIn));
-    QToolButton *preview = pageButton(QStringLiteral("BTN_Preview_Built"), QStringLiteral("Podgląd"),
+    QToolButton *preview = pageButton(ComponentName::BTN_Preview_Built, QStringLiteral("Podgląd"),
                                       QStringLiteral("Kliknij aby zobaczyć skrypt z biblioteki w akcji"),
                                       QStringLiteral("podglad"), m_builtIn);
     preview->setPopupMode(QToolButton::MenuButtonPopup);
@@ -112,7 +113,7 @@ LibraryPages::LibraryPages(QWidget *parent)
                                          QStringLiteral("Wstawienie skryptu na pozycji kursora"),
                                          QStringLiteral("wstaw"), m_builtIn));
     builtInButtons->addStretch();
-    m_builtInTree = libraryTree(QStringLiteral("TRE_Skrypty"), m_builtIn);
+    m_builtInTree = libraryTree(ComponentName::TRE_Skrypty, m_builtIn);
     auto *builtInLayout = new QVBoxLayout(m_builtIn);
     builtInLayout->setContentsMargins(0, 0, 0, 0);
     builtInLayout->setSpacing(1);
@@ -125,7 +126,7 @@ LibraryPages::LibraryPages(QWidget *parent)
     auto *userLayout = new QVBoxLayout(m_user);
     userLayout->setContentsMargins(0, 0, 0, 0);
     userLayout->addWidget(header(QStringLiteral("Użytkownika"), m_user));
-    userLayout->addWidget(libraryTree(QStringLiteral("TRE_Wlasne"), m_user), 1);
+    userLayout->addWidget(libraryTree(ComponentName::TRE_Wlasne, m_user), 1);
 
     m_splitter->addWidget(m_builtIn);
     m_splitter->addWidget(m_user);
@@ -144,7 +145,11 @@ LibraryPages::LibraryPages(QWidget *parent)
 
 QToolButton *LibraryPages::button(const QString &name) const
 {
-    return findChild<QToolButton *>(name);
+    QToolButton *found = findChild<QToolButton *>(name);
+    // A misspelt name would leave what is connected to it silently doing nothing.
+    if (!found)
+        qWarning("LibraryPages: no button named \"%s\"", qPrintable(name));
+    return found;
 }
 
 void LibraryPages::replacePage(int index, QWidget *page, const QString &caption, const QString &icon)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "workbench/CommandTable.h"
 #include "app/MainWindow.h"
@@ -48,6 +51,32 @@ class TestPaneFeatures : public QObject
             p->setSelectionRange(int(anchor), int(end));
         else
             p->setSelectionStartPos(int(caret));
+    }
+
+    // Ticks or clears one box of the options dialog (F8) and confirms it, as the user does.
+    void setOption(const QString &box, bool on)
+    {
+        auto set = std::make_shared<bool>(false);
+        QTimer::singleShot(0, window.get(), [set, box, on] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *check = dialog ? dialog->findChild<QCheckBox *>(box) : nullptr;
+            auto *ok = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("Przycisk_OK")) : nullptr;
+            if (!check || !ok) {
+                if (dialog)
+                    dialog->close();
+                return;
+            }
+            check->setChecked(on);
+            ok->click();
+            *set = true;
+        });
+        trigger(QStringLiteral("MMNU_E_Settings"));
+        QVERIFY2(*set, qPrintable(box));
+    }
+    static QPoint pointAt(EditorPane *p, long pos)
+    {
+        return QPoint(int(p->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos)),
+                      int(p->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos)) + 2);
     }
 
     void openWindow()
@@ -316,6 +345,66 @@ private Q_SLOTS:
         QCOMPARE(textOf(body()), QStringLiteral("ax\"\"b\ncx\"\"d"));
         QTest::keyClick(body(), Qt::Key_Escape);
         QCOMPARE(body()->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+    }
+
+    // A double click selects the word under the mouse while "Zaznacznie wyrazów" is on; off, it
+    // only puts the caret where the mouse is, as a single click would.
+    void doubleClickSelectsAWordWhenAsked_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true; // last: the option stays as it starts
+    }
+    void doubleClickSelectsAWordWhenAsked()
+    {
+        QFETCH(bool, on);
+        setOption(QStringLiteral("CHK_ZaznaczanieWyrazow"), on);
+        place(body(), QStringLiteral("alfa beta gamma|"));
+        const long inBeta = 7; // "alfa be|ta"
+        // Through the window, which makes of two quick clicks a press, a release, a press with
+        // its double click, and a release, as it does for the user.
+        const QPoint at = body()->viewport()->mapTo(window.get(), pointAt(body(), inBeta));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        if (on) {
+            QCOMPARE(body()->selectedText(), QStringLiteral("beta"));
+        } else {
+            QVERIFY(!body()->hasSelectedText());
+            QCOMPARE(long(body()->caretPosition()), inBeta);
+        }
+    }
+
+    // Up and Down keep the caret's column across shorter and empty lines, also a column the
+    // caret got from the program, a word jump or a jump to the match ("v" is Down, "^" Up, ">"
+    // Ctrl+Right, "%" Ctrl+]).
+    void upAndDownKeepTheColumn_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("down over a shorter line") << "abcd|ef\nab\nabcdef" << "vv" << "abcdef\nab\nabcd|ef";
+        QTest::newRow("up over an empty line") << "abcdef\n\nabc|def" << "^^" << "abc|def\n\nabcdef";
+        QTest::newRow("a shorter line holds the caret at its end") << "abcd|ef\nab" << "v" << "abcdef\nab|";
+        QTest::newRow("and gives the column back") << "abcd|ef\nab" << "v^" << "abcd|ef\nab";
+        QTest::newRow("after a word jump") << "|abc def\nab\nabc def" << ">vv" << "abc def\nab\nabc |def";
+        QTest::newRow("after a jump to the match") << "a|(\nb\nxxxx)\nc\nxxxxxx" << "%vv" << "a(\nb\nxxxx)\nc\nxxxx|xx";
+    }
+    void upAndDownKeepTheColumn()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        place(body(), before);
+        for (const QChar key : keys) {
+            if (key == u'>')
+                QTest::keyClick(body(), Qt::Key_Right, Qt::ControlModifier);
+            else if (key == u'%')
+                QTest::keyClick(body(), Qt::Key_BracketRight, Qt::ControlModifier);
+            else
+                QTest::keyClick(body(), key == u'v' ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QString now = textOf(body());
+        now.insert(body()->caretPosition(), QLatin1Char('|'));
+        QCOMPARE(now, after);
     }
 
     void jumpToTheMatch_data()

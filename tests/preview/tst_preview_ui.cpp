@@ -43,6 +43,7 @@
 #include "preview/ScriptSources.h"
 #include "support/FakeWorkbench.h"
 #include "support/FakeShellOpener.h"
+#include "support/PreviewWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "wizards/WindowOpenCall.h"
 
@@ -113,18 +114,13 @@ public:
 
 } // namespace
 
-class TestPreviewUi : public QObject
+class TestPreviewUi : public QObject, public PreviewWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<FakeShellOpener> shell;
-    std::unique_ptr<MainWindow> window;
     QTemporaryDir dir;
 
     QAction *action(const char *name) const { return window->commands().action(QString::fromLatin1(name)); }
-    PreviewCommands *preview() const { return PreviewCommandsOf(*window); }
-    QWidget *previewPage() const { return window->findChild<QWidget *>(QStringLiteral("TAB_Preview")); }
     bool previewInFront() const { return window->mainBook()->currentWidget() == previewPage(); }
     bool menusEnabled() const
     {
@@ -143,19 +139,6 @@ class TestPreviewUi : public QObject
         store.sync();
     }
 
-    // The user library panel, when given, joins the window before the preview is installed.
-    void openWindow(const std::function<void(MainWindow &)> &beforeInstall = {})
-    {
-        TestWindow::open(window, [&](MainWindow &w) {
-            if (beforeInstall)
-                beforeInstall(w);
-            InstallPreview(w);
-        });
-    }
-    void setPanes(const QString &head, const QString &body)
-    {
-        TestWindow::setPanes(*window, head, body);
-    }
     void fillBuiltInTree(int selected)
     {
         auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("TRE_Skrypty"));
@@ -164,12 +147,6 @@ class TestPreviewUi : public QObject
         if (selected >= 0)
             tree->setCurrentItem(tree->topLevelItem(selected));
     }
-    // Waits for the page the pane was sent to; false when the engine cannot run here.
-    bool waitForPage(QWebEngineView *view)
-    {
-        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-        return (loaded.size() > 0 || loaded.wait(20000)) && loaded.last().value(0).toBool();
-    }
     // A user's click on the page, which lets it open a window.
     void clickPage()
     {
@@ -177,15 +154,9 @@ class TestPreviewUi : public QObject
         QVERIFY(surface);
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
     }
-    QString bodyText(QWebEngineView *view)
+    static QString bodyText(QWebEngineView *view)
     {
-        QString text;
-        bool done = false;
-        view->page()->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant &v) {
-            text = v.toString();
-            done = true;
-        });
-        return QTest::qWaitFor([&] { return done; }, 10000) ? text : QStringLiteral("(no answer)");
+        return runScript(view, QStringLiteral("document.body.innerText")).toString();
     }
 
 private Q_SLOTS:
@@ -197,15 +168,11 @@ private Q_SLOTS:
             QFile::remove(run.filePath(name));
         setAppPaths({}, {}, {});
         QFile::remove(previewFile());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        shell = std::make_unique<FakeShellOpener>();
         openWindow();
     }
     void cleanup()
     {
-        TestWindow::close(window);
-        shell.reset();
-        dialogs.reset();
+        closeWindow();
     }
 
     // The preview commands need no more of the window than its workbench: without the page the
@@ -556,9 +523,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, body);
         QFETCH(bool, refused);
-        cleanup();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        shell = std::make_unique<FakeShellOpener>();
         UserLibraryIo io;
         io.readText = [](const QString &, QString &, QString *, QString *) { return false; }; // no tree file yet
         io.writeText = [](const QString &, const QString &, QString *) { return true; };
@@ -598,9 +562,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        cleanup();
+        closeWindow();
         setAppPaths(first, second, {});
-        dialogs = std::make_unique<ScriptedDialogs>();
         openWindow();
         for (const char *name : {"PMNU_Prev_MSIE", "POP_Prev_Ed_Msie"})
             QCOMPARE(action(name)->isVisible(), !first.isEmpty());
@@ -650,9 +613,6 @@ private Q_SLOTS:
     // browser, a library preview included (it shows the editor's script).
     void withoutBrowserPane()
     {
-        cleanup();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        shell = std::make_unique<FakeShellOpener>();
         const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
         qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
         openWindow();
@@ -833,8 +793,15 @@ private Q_SLOTS:
             QTRY_COMPARE(log.lines("listening").size(), 1);
             ::kill(pid_t(log.lines("listening")[0].toLongLong()), SIGTERM);
         } else {
-            QTest::qWait(200);
-            QVERIFY(log.lines("listening").isEmpty());
+            // A stand-in started now, after the command would have started its own: once this
+            // one is listening, a sibling the command started would have said so first.
+            QProcess later;
+            later.start(QStringLiteral(FAKE_SIBLING), {QStringLiteral("60")});
+            const QByteArray laterPid = QByteArray::number(later.processId());
+            QTRY_VERIFY(log.lines("listening").contains(laterPid));
+            QCOMPARE(log.lines("listening"), QList<QByteArray>{laterPid});
+            later.kill();
+            later.waitForFinished();
         }
         QVERIFY(QFile::exists(AppFolders::handOffFolder() + QStringLiteral("~mod$30j.tmp")));
     }

@@ -94,6 +94,9 @@ private Q_SLOTS:
         }
         for (const QLatin1StringView name : CommandName::all)
             QVERIFY2(cat.find(name) || known.contains(name), name.data());
+        for (const std::span<const QLatin1StringView> group : CommandName::groups)
+            for (const QLatin1StringView name : group)
+                QVERIFY2(cat.find(name), name.data());
     }
     void parserToleratesDamage()
     {

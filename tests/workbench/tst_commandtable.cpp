@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/LibraryPages.h"
 #include "app/MainWindow.h"
@@ -642,6 +643,16 @@ private Q_SLOTS:
         window->commands().bind(QStringLiteral("BTN_Drukuj"), [](QAction *) {});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no command named \"BTN_Drukuk\"")));
         window->commands().bind(QStringLiteral("BTN_Drukuk"), [](QAction *) {});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no button named \"BTN_Edit_Lip\"")));
+        QVERIFY(!window->libraryPages()->button(QStringLiteral("BTN_Edit_Lip")));
+    }
+
+    // Every widget name that code finds a widget by is borne by the window's widgets (the user
+    // library's tree comes after the first paint).
+    void componentNamesUsedFromCodeExist()
+    {
+        for (const QLatin1StringView name : ComponentName::all)
+            QTRY_VERIFY2(window->findChild<QObject *>(name), name.data());
     }
 };
 

@@ -96,8 +96,8 @@ void InstallBuiltinLibrary(Workbench &window, LibraryPages &pages, ParameterNote
             return;
         document.replaceByLibraryScript(generate);
     };
-    window.setTreeDrop(QStringLiteral("TRE_Skrypty"), load);
-    QObject::connect(pages.button(QStringLiteral("BTN_Edit_Lib")), &QToolButton::clicked, window.dialogParent(),
+    window.setTreeDrop(ComponentName::TRE_Skrypty, load);
+    QObject::connect(pages.button(ComponentName::BTN_Edit_Lib), &QToolButton::clicked, window.dialogParent(),
                      [&window, load] {
                          window.showEditorPage();
                          load();

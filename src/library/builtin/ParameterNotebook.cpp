@@ -20,6 +20,7 @@
 #include "library/builtin/HeadlinerDialog.h"
 #include "library/builtin/ParameterPages.h"
 #include "platform/DialogService.h"
+#include "workbench/CommandNames.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ ParameterNotebook::ParameterNotebook(QWidget *parent) : QStackedWidget(parent)
     connectScrollGroups();
     connectHeadliner();
     connectLinkList();
-    setCurrentWidget(findChild<QWidget *>(QStringLiteral("TAB_Lista")));
+    setCurrentWidget(findChild<QWidget *>(ComponentName::TAB_Lista));
     hide();
 }
 
@@ -147,10 +148,10 @@ PageValues ParameterNotebook::values() const
         else if (auto *button = qobject_cast<QPushButton *>(w))
             v.texts.insert(name, button->text());
     }
-    const auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    const auto *grid = findChild<QTableWidget *>(ComponentName::LST_Odnosnik);
     for (int row = 0; row < grid->rowCount(); ++row)
         v.links.append({cellText(grid, row, 0), cellText(grid, row, 1)});
-    const auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
+    const auto *list = findChild<QTreeWidget *>(ComponentName::LST_HEadLiner);
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = list->topLevelItem(i);
         v.headlines.append({item->text(0), item->text(1), item->text(2), item->text(3), item->text(4)});
@@ -170,7 +171,7 @@ void ParameterNotebook::applyTexts(const QList<std::pair<QString, QString>> &tex
 
 void ParameterNotebook::setLinks(const QStringList &header, const QList<LinkRow> &rows)
 {
-    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    auto *grid = findChild<QTableWidget *>(ComponentName::LST_Odnosnik);
     grid->clearContents();
     grid->setHorizontalHeaderLabels(header);
     // The grid always keeps one data row, empty when there is nothing to show.
@@ -181,7 +182,7 @@ void ParameterNotebook::setLinks(const QStringList &header, const QList<LinkRow>
 
 void ParameterNotebook::setHeadlines(const QList<HeadlinerRow> &rows)
 {
-    auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
+    auto *list = findChild<QTreeWidget *>(ComponentName::LST_HEadLiner);
     list->clear();
     for (const HeadlinerRow &r : rows)
         list->addTopLevelItem(new QTreeWidgetItem(cells(r)));
@@ -189,9 +190,9 @@ void ParameterNotebook::setHeadlines(const QList<HeadlinerRow> &rows)
 
 void ParameterNotebook::connectTypewriter()
 {
-    auto *text = findChild<QLineEdit *>(QStringLiteral("EDT_Drukarz"));
-    auto *width = findChild<QSpinBox *>(QStringLiteral("Spin_Drukarz_Szer"));
-    auto *fit = findChild<QCheckBox *>(QStringLiteral("Check_Drukarz"));
+    auto *text = findChild<QLineEdit *>(ComponentName::EDT_Drukarz);
+    auto *width = findChild<QSpinBox *>(ComponentName::Spin_Drukarz_Szer);
+    auto *fit = findChild<QCheckBox *>(ComponentName::Check_Drukarz);
     connect(text, &QLineEdit::textEdited, this, [text] {
         // The text lands inside a double-quoted literal, so a quote would break the script.
         if (!text->text().contains(u'"'))
@@ -212,7 +213,7 @@ void ParameterNotebook::connectTypewriter()
 void ParameterNotebook::connectNavigator()
 {
     for (int tag = 1; tag <= 3; ++tag) {
-        auto *button = findChild<QPushButton *>(QStringLiteral("Przycisk%1").arg(tag));
+        auto *button = findChild<QPushButton *>(ComponentName::NavigatorButtons[tag - 1]);
         connect(button, &QPushButton::clicked, this, [button, tag] {
             const std::optional<QString> caption =
                 PromptName(navigatorCaption(tag), QStringLiteral("Potrzebny opis przycisku"), button->text());
@@ -220,10 +221,10 @@ void ParameterNotebook::connectNavigator()
                 button->setText(*caption);
         });
     }
-    auto *url = findChild<QLineEdit *>(QStringLiteral("LST_URLe"));
+    auto *url = findChild<QLineEdit *>(ComponentName::LST_URLe);
     url->installEventFilter(this);
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Nawigator")), &QToolButton::clicked, this, [this] {
-        auto *url = findChild<QLineEdit *>(QStringLiteral("LST_URLe"));
+    connect(findChild<QToolButton *>(ComponentName::BTN_Nawigator), &QToolButton::clicked, this, [this] {
+        auto *url = findChild<QLineEdit *>(ComponentName::LST_URLe);
         DialogService::FileRequest request;
         request.filter = QStringLiteral(
             "Dokumenty HTML|*.htm;*.html|Pliki tekstowe|*.txt|Arkusze stylów|*.css|Wszystkie pliki|*.*");
@@ -235,9 +236,9 @@ void ParameterNotebook::connectNavigator()
 
 void ParameterNotebook::connectColours()
 {
-    connect(findChild<ColourButton *>(QStringLiteral("Przycisk_Tlo_Kolor1")), &ColourButton::colorPicked, this,
+    connect(findChild<ColourButton *>(ComponentName::Przycisk_Tlo_Kolor1), &ColourButton::colorPicked, this,
             [this] { m_startColourChosen = true; });
-    connect(findChild<ColourButton *>(QStringLiteral("Przycisk_Tlo_Kolor2")), &ColourButton::colorPicked, this,
+    connect(findChild<ColourButton *>(ComponentName::Przycisk_Tlo_Kolor2), &ColourButton::colorPicked, this,
             [this] { m_endColourChosen = true; });
 }
 
@@ -245,7 +246,7 @@ void ParameterNotebook::connectScrollGroups()
 {
     // The two radio buttons sit in different group boxes but exclude each other.
     auto *choice = new QButtonGroup(this);
-    for (const QString &name : {QStringLiteral("CHK_Scr1"), QStringLiteral("CHK_SCR2")}) {
+    for (const QLatin1StringView name : {ComponentName::CHK_Scr1, ComponentName::CHK_SCR2}) {
         auto *radio = findChild<QRadioButton *>(name);
         choice->addButton(radio);
         radio->parentWidget()->installEventFilter(this);
@@ -257,16 +258,16 @@ void ParameterNotebook::connectHeadliner()
     m_editHeadline = [this](const std::optional<HeadlinerRow> &current) {
         return runHeadlinerDialog(window(), current);
     };
-    auto *list = findChild<QTreeWidget *>(QStringLiteral("LST_HEadLiner"));
+    auto *list = findChild<QTreeWidget *>(ComponentName::LST_HEadLiner);
     const auto selected = [list]() -> QTreeWidgetItem * {
         QTreeWidgetItem *item = list->currentItem();
         return item && item->isSelected() ? item : nullptr;
     };
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Ad")), &QToolButton::clicked, this, [this, list] {
+    connect(findChild<QToolButton *>(ComponentName::BTN_Head_Ad), &QToolButton::clicked, this, [this, list] {
         if (const std::optional<HeadlinerRow> row = m_editHeadline(std::nullopt))
             list->addTopLevelItem(new QTreeWidgetItem(cells(*row)));
     });
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Edit")), &QToolButton::clicked, this, [this, selected] {
+    connect(findChild<QToolButton *>(ComponentName::BTN_Head_Edit), &QToolButton::clicked, this, [this, selected] {
         QTreeWidgetItem *item = selected();
         if (!item)
             return;
@@ -277,9 +278,9 @@ void ParameterNotebook::connectHeadliner()
                 item->setText(column, texts.at(column));
         }
     });
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Del")), &QToolButton::clicked, this,
+    connect(findChild<QToolButton *>(ComponentName::BTN_Head_Del), &QToolButton::clicked, this,
             [selected] { delete selected(); });
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Head_Clear")), &QToolButton::clicked, this, [list] {
+    connect(findChild<QToolButton *>(ComponentName::BTN_Head_Clear), &QToolButton::clicked, this, [list] {
         if (Confirm(QStringLiteral("Konieczne potwierdzenie!"),
                     QStringLiteral("Czy jesteś pewien, że chcesz usunąc wszystkie elementy skryptu Headliner?"))
             == DialogService::Answer::Yes)
@@ -289,13 +290,13 @@ void ParameterNotebook::connectHeadliner()
 
 void ParameterNotebook::connectLinkList()
 {
-    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Dodaj")), &QToolButton::clicked, this,
+    auto *grid = findChild<QTableWidget *>(ComponentName::LST_Odnosnik);
+    connect(findChild<QToolButton *>(ComponentName::BTN_Odnosnik_Dodaj), &QToolButton::clicked, this,
             &ParameterNotebook::addLink);
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Edytuj")), &QToolButton::clicked, this,
+    connect(findChild<QToolButton *>(ComponentName::BTN_Odnosnik_Edytuj), &QToolButton::clicked, this,
             &ParameterNotebook::editLink);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ParameterNotebook::editLink);
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Usun")), &QToolButton::clicked, this, [grid] {
+    connect(findChild<QToolButton *>(ComponentName::BTN_Odnosnik_Usun), &QToolButton::clicked, this, [grid] {
         const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
         if (ranges.isEmpty())
             return;
@@ -308,7 +309,7 @@ void ParameterNotebook::connectLinkList()
         else
             setLinkRow(grid, 0, {});
     });
-    connect(findChild<QToolButton *>(QStringLiteral("BTN_Odnosnik_Skasuj")), &QToolButton::clicked, this, [grid] {
+    connect(findChild<QToolButton *>(ComponentName::BTN_Odnosnik_Skasuj), &QToolButton::clicked, this, [grid] {
         grid->clearContents();
         grid->setRowCount(1);
     });
@@ -317,8 +318,8 @@ void ParameterNotebook::connectLinkList()
 void ParameterNotebook::addLink()
 {
     if (m_script == quotesScript) {
-        const QString author = findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Opis"))->text();
-        const QString quote = findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Przycisk"))->text();
+        const QString author = findChild<QLineEdit *>(ComponentName::Edit_Lista_Opis)->text();
+        const QString quote = findChild<QLineEdit *>(ComponentName::Edit_Lista_Przycisk)->text();
         if (author.isEmpty())
             ShowNotice(DialogService::Icon::Information, QStringLiteral("Informacja"), QStringLiteral("Potrzebuję nazwisko autora"));
         else if (quote.isEmpty())
@@ -336,15 +337,15 @@ void ParameterNotebook::addLink()
 
 void ParameterNotebook::editLink()
 {
-    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    auto *grid = findChild<QTableWidget *>(ComponentName::LST_Odnosnik);
     const int row = grid->currentRow();
     if (row < 0)
         return;
     const LinkRow current{cellText(grid, row, 0), cellText(grid, row, 1)};
     if (m_script == quotesScript) {
         // The quotation goes back into the fields; the user adds the corrected one anew.
-        findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Opis"))->setText(current.description);
-        findChild<QLineEdit *>(QStringLiteral("Edit_Lista_Przycisk"))->setText(current.url);
+        findChild<QLineEdit *>(ComponentName::Edit_Lista_Opis)->setText(current.description);
+        findChild<QLineEdit *>(ComponentName::Edit_Lista_Przycisk)->setText(current.url);
         return;
     }
     if (current.description.isEmpty() || !m_editLink)
@@ -356,7 +357,7 @@ void ParameterNotebook::editLink()
 
 void ParameterNotebook::placeLink(const LinkRow &link)
 {
-    auto *grid = findChild<QTableWidget *>(QStringLiteral("LST_Odnosnik"));
+    auto *grid = findChild<QTableWidget *>(ComponentName::LST_Odnosnik);
     int row = grid->rowCount() - 1;
     if (grid->rowCount() > 1 || !cellText(grid, row, 0).isEmpty()) {
         grid->setRowCount(grid->rowCount() + 1);
@@ -372,8 +373,8 @@ void ParameterNotebook::placeLink(const LinkRow &link)
 
 bool ParameterNotebook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == QLatin1String("LST_URLe")) {
-        findChild<QToolButton *>(QStringLiteral("BTN_Nawigator"))->click();
+    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == ComponentName::LST_URLe) {
+        findChild<QToolButton *>(ComponentName::BTN_Nawigator)->click();
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {

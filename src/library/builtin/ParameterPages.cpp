@@ -20,6 +20,7 @@
 
 #include "library/builtin/Catalogue.h"
 #include "library/builtin/ColourButton.h"
+#include "workbench/CommandNames.h"
 
 namespace {
 
@@ -107,16 +108,16 @@ QWidget *emptyPage()
 QWidget *listPage()
 {
     auto *group = named(new QGroupBox, QStringLiteral("GRP_Lista"));
-    QWidget *w = groupPage(QStringLiteral("TAB_Lista"), group);
+    QWidget *w = groupPage(ComponentName::TAB_Lista, group);
     auto *row = new QHBoxLayout(group);
     auto *left = new QVBoxLayout;
     left->addWidget(label(QString(), QStringLiteral("LBL_Opis")));
-    left->addWidget(edit(QStringLiteral("Edit_Lista_Opis"), QStringLiteral("Opis listy")));
+    left->addWidget(edit(ComponentName::Edit_Lista_Opis, QStringLiteral("Opis listy")));
     left->addWidget(label(QString(), QStringLiteral("LBL_NaPrzycisk")));
-    left->addWidget(edit(QStringLiteral("Edit_Lista_Przycisk"), QStringLiteral("Tekst na przycisku")));
+    left->addWidget(edit(ComponentName::Edit_Lista_Przycisk, QStringLiteral("Tekst na przycisku")));
     left->addStretch();
     row->addLayout(left, 1);
-    auto *grid = named(new QTableWidget(0, 2), QStringLiteral("LST_Odnosnik"));
+    auto *grid = named(new QTableWidget(0, 2), ComponentName::LST_Odnosnik);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -125,8 +126,8 @@ QWidget *listPage()
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->setWordWrap(false);
     row->addWidget(grid, 2);
-    row->addLayout(listButtons({QStringLiteral("BTN_Odnosnik_Dodaj"), QStringLiteral("BTN_Odnosnik_Usun"),
-                                QStringLiteral("BTN_Odnosnik_Edytuj"), QStringLiteral("BTN_Odnosnik_Skasuj")}));
+    row->addLayout(listButtons({ComponentName::BTN_Odnosnik_Dodaj, ComponentName::BTN_Odnosnik_Usun,
+                                ComponentName::BTN_Odnosnik_Edytuj, ComponentName::BTN_Odnosnik_Skasuj}));
     return w;
 }
 
@@ -147,12 +148,12 @@ QWidget *scrollPage()
 {
     QWidget *w = page(QStringLiteral("TAB_Scroll"));
     auto *row = new QHBoxLayout(w);
-    QGroupBox *status = scrollSide(QStringLiteral("        w linii statusowej  "), QStringLiteral("CHK_Scr1"),
+    QGroupBox *status = scrollSide(QStringLiteral("        w linii statusowej  "), ComponentName::CHK_Scr1,
                                    QStringLiteral("EDT_Scroll1"));
     auto *statusLayout = static_cast<QGridLayout *>(status->layout());
     statusLayout->addWidget(label(QStringLiteral("Szybkość:")), 1, 0);
     statusLayout->addWidget(dropDown(QStringLiteral("LST_Scroll1_Speed")), 1, 1);
-    QGroupBox *field = scrollSide(QStringLiteral("        w polu tekstowym  "), QStringLiteral("CHK_SCR2"),
+    QGroupBox *field = scrollSide(QStringLiteral("        w polu tekstowym  "), ComponentName::CHK_SCR2,
                                   QStringLiteral("EDT_Scroll2"));
     auto *fieldLayout = static_cast<QGridLayout *>(field->layout());
     fieldLayout->addWidget(label(QStringLiteral("Szerokość pola:")), 1, 0);
@@ -169,11 +170,11 @@ QWidget *typewriterPage()
     auto *layout = new QGridLayout(group);
     layout->addWidget(label(QStringLiteral("Drukowany tekst (postaraj się nie przekroczyć 70 znaków)")), 0, 0);
     layout->addWidget(label(QStringLiteral("Proszę nie używać cudzysłowów (\")")), 0, 1);
-    layout->addWidget(edit(QStringLiteral("EDT_Drukarz")), 1, 0, 1, 2);
+    layout->addWidget(edit(ComponentName::EDT_Drukarz), 1, 0, 1, 2);
     auto *width = new QHBoxLayout;
     width->addWidget(label(QStringLiteral("Szerokość pola:")));
-    width->addWidget(spinner(QStringLiteral("Spin_Drukarz_Szer")));
-    width->addWidget(named(new QCheckBox(QStringLiteral("Dostosuj szerokość")), QStringLiteral("Check_Drukarz"),
+    width->addWidget(spinner(ComponentName::Spin_Drukarz_Szer));
+    width->addWidget(named(new QCheckBox(QStringLiteral("Dostosuj szerokość")), ComponentName::Check_Drukarz,
                            QStringLiteral("Zaznacz jeśli chcesz automatycznie dostosować szerokość")));
     width->addStretch();
     layout->addLayout(width, 2, 0, 1, 2);
@@ -187,15 +188,15 @@ QWidget *navigatorPage()
     auto *layout = new QVBoxLayout(group);
     auto *buttons = new QHBoxLayout;
     for (int tag = 1; tag <= 3; ++tag) {
-        auto *button = named(new QPushButton, QStringLiteral("Przycisk%1").arg(tag));
+        auto *button = named(new QPushButton, ComponentName::NavigatorButtons[tag - 1]);
         button->setProperty("tag", tag);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
     auto *url = new QHBoxLayout;
     url->addWidget(label(QStringLiteral("URL:")));
-    url->addWidget(edit(QStringLiteral("LST_URLe")), 1);
-    url->addWidget(smallButton(QStringLiteral("BTN_Nawigator"), QStringLiteral("..."),
+    url->addWidget(edit(ComponentName::LST_URLe), 1);
+    url->addWidget(smallButton(ComponentName::BTN_Nawigator, QStringLiteral("..."),
                                QStringLiteral("Kliknij tutaj aby wybrać plik")));
     layout->addLayout(url);
     return w;
@@ -207,10 +208,10 @@ QWidget *coloursPage()
     QWidget *w = groupPage(QStringLiteral("TAB_Kolory"), group);
     auto *layout = new QGridLayout(group);
     layout->addWidget(label(QStringLiteral("Kolor początkowy:")), 0, 0);
-    layout->addWidget(named(new ColourButton, QStringLiteral("Przycisk_Tlo_Kolor1"),
+    layout->addWidget(named(new ColourButton, ComponentName::Przycisk_Tlo_Kolor1,
                             QStringLiteral("Kliknij tutaj aby wybrać kolor startowy")), 0, 1);
     layout->addWidget(label(QStringLiteral("Kolor końcowy:")), 1, 0);
-    layout->addWidget(named(new ColourButton, QStringLiteral("Przycisk_Tlo_Kolor2"),
+    layout->addWidget(named(new ColourButton, ComponentName::Przycisk_Tlo_Kolor2,
                             QStringLiteral("Kliknij tutaj aby wybrać kolor końcowy")), 1, 1);
     layout->addWidget(label(QStringLiteral("Szybkość:")), 0, 2);
     layout->addWidget(spinner(QStringLiteral("Spin_Speed")), 0, 3);
@@ -270,15 +271,15 @@ QWidget *headlinerPage()
     title->addWidget(label(QStringLiteral("Tytuł:")));
     title->addWidget(edit(QStringLiteral("EDT_HeadL_Name")), 1);
     left->addLayout(title);
-    auto *list = named(new QTreeWidget, QStringLiteral("LST_HEadLiner"));
+    auto *list = named(new QTreeWidget, ComponentName::LST_HEadLiner);
     list->setHeaderLabels({QStringLiteral("Tekst nagłówka"), QStringLiteral("URL"), QStringLiteral("Efekt"),
                            QStringLiteral("Okno"), QStringLiteral("Czekaj")});
     list->setRootIsDecorated(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     left->addWidget(list, 1);
     row->addLayout(left, 1);
-    row->addLayout(listButtons({QStringLiteral("BTN_Head_Ad"), QStringLiteral("BTN_Head_Del"),
-                                QStringLiteral("BTN_Head_Edit"), QStringLiteral("BTN_Head_Clear")}));
+    row->addLayout(listButtons({ComponentName::BTN_Head_Ad, ComponentName::BTN_Head_Del,
+                                ComponentName::BTN_Head_Edit, ComponentName::BTN_Head_Clear}));
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QHBoxLayout>
 
+#include "workbench/CommandNames.h"
 #include "workbench/LazyIcon.h"
 #include "workbench/LibraryPages.h"
 #include <QLabel>
@@ -129,7 +130,7 @@ UserLibraryPanel::UserLibraryPanel(const QString &folder, UserLibraryIo io, QWid
         return m_library.scriptFilePath(pathOf(item));
     };
     m_tree = tree;
-    m_tree->setObjectName(QStringLiteral("TRE_Wlasne"));
+    m_tree->setObjectName(ComponentName::TRE_Wlasne);
     m_tree->setToolTip(QStringLiteral("Kliknij podwójnie aby zobaczyć wybrany skrypt w akcji\r\nlub "
                                       "przenieś skrypt do okna edytora aby go otworzyć!"));
     m_tree->setHeaderHidden(true);

@@ -43,7 +43,7 @@ UserLibraryPanel *InstallUserLibrary(Workbench &window, LibraryPages &pages, Par
             return;
         panes.append(*script);
     });
-    window.setTreeDrop(QStringLiteral("TRE_Wlasne"), [panel, &document] {
+    window.setTreeDrop(ComponentName::TRE_Wlasne, [panel, &document] {
         const QString path = panel->selectedScriptPath();
         if (!path.isEmpty())
             document.replaceByLibraryScript([panel, path] { return panel->readScript(path); });
