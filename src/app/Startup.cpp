@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,6 +29,12 @@ void PrepareProcess()
 
 void PrepareApplication(QApplication &app)
 {
+    // glibc raises its mmap threshold to the size of every large block freed, up to 32 MB, and
+    // keeps twice that free at the heap's top: after the first window-sized pictures of start-up
+    // (6 MB each when maximized) every later one came from the heap and stayed there. Fixed
+    // thresholds hand large blocks back to the system when they are freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     QApplication::setOrganizationName(AppInfo::organization);
     QApplication::setApplicationName(AppInfo::application);
     QApplication::setApplicationVersion(AppInfo::version);
@@ -42,6 +50,10 @@ std::unique_ptr<MainWindow> OpenMainWindow()
     splash->showNow();
     auto window = std::make_unique<MainWindow>();
     window->closeSplashAfterFirstPaint(splash);
+    MainWindow *w = window.get();
+    // What start-up made and dropped (the splash, parsed tables, first-paint pictures) leaves
+    // free pages between live blocks: give them back once it has settled.
+    w->afterFirstPaint([w] { QTimer::singleShot(2000, w, [] { malloc_trim(0); }); });
     window->show();
     return window;
 }
