@@ -12,7 +12,7 @@ for bench in "$build"/bench/bench_*; do
     echo "== $(basename "$bench")"
     case $(basename "$bench") in
         # These start fresh processes and measure the window on a real display when there is one.
-        bench_startup|bench_first_preview|bench_idle_memory)
+        bench_startup|bench_first_preview|bench_idle_memory|bench_open_window)
             if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
                 env -u QT_QPA_PLATFORM "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
                 continue

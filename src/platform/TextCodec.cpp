@@ -47,7 +47,7 @@ bool isCp1250PolishLetter(unsigned char c)
     }
 }
 
-bool onlyPolishLettersBeyondAscii(const QByteArray &bytes)
+bool onlyPolishLettersBeyondAscii(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype size = bytes.size();
@@ -58,7 +58,7 @@ bool onlyPolishLettersBeyondAscii(const QByteArray &bytes)
     return true;
 }
 
-bool readsAsUtf8(const QByteArray &bytes)
+bool readsAsUtf8(QByteArrayView bytes)
 {
     return hasNonAscii(bytes.constData(), bytes.size())
            && isValidUtf8(bytes.constData(), bytes.size())
@@ -148,6 +148,23 @@ QString decode(const QByteArray &bytes, bool *cutAtNul, Encoding *encoding)
     QStringDecoder decoder(Cp1250Name, QStringConverter::Flag::Stateless);
     Q_ASSERT(decoder.isValid());
     return decoder.decode(content);
+}
+
+std::optional<Encoding> readsUnchanged(QByteArrayView content, qsizetype *from)
+{
+    *from = 0;
+    if (content.startsWith(QByteArrayView(Utf8Bom))) {
+        *from = Utf8Bom.size();
+        // Invalid bytes after the mark decode to replacement characters, not to themselves.
+        if (!isValidUtf8(content.data() + *from, content.size() - *from))
+            return std::nullopt;
+        return Encoding::Utf8Bom;
+    }
+    if (!hasNonAscii(content.data(), content.size()))
+        return Encoding::Windows1250;
+    if (readsAsUtf8(content))
+        return Encoding::Utf8;
+    return std::nullopt;
 }
 
 QByteArray encode(const QString &text, Encoding *used)
