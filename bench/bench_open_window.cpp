@@ -4,7 +4,9 @@
 // window reading the same text as ready UTF-8 and painting it. Both files are UTF-8; the program
 // still detects the encoding, splits the fragments and styles what it shows. Fresh processes
 // (what a first open pays, once per process), interleaved, median of 9. A second row adds the
-// main thread's processor time in the 2 s after the paint (work the open left for later).
+// main thread's processor time in the 2 s after the paint (work the open left for later); a
+// third sets the program against the bare window given the OpenGL surface the main window has
+// for its web view, through which every paint of it is flushed.
 #include "ChildProcessRuns.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <ctime>
 
+#include "app/BrowserHost.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "document/EditorPane.h"
@@ -58,22 +61,29 @@ void timeOpen(QWidget *window, std::function<void(QElapsedTimer &)> open)
         QElapsedTimer wall;
         const double cpuBefore = threadCpuMs();
         open(wall);
+        const double openedMs = double(wall.nsecsElapsed()) / 1e6;
         // The window paints what the open changed, as it would for a user.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const double paintedMs = double(wall.nsecsElapsed()) / 1e6;
-        QTimer::singleShot(2000, window, [paintedMs, cpuBefore] {
-            std::printf("%.3f %.3f\n", paintedMs, threadCpuMs() - cpuBefore);
+        QTimer::singleShot(2000, window, [openedMs, paintedMs, cpuBefore] {
+            std::printf("%.3f %.3f %.3f\n", paintedMs, threadCpuMs() - cpuBefore, openedMs);
             std::fflush(stdout);
             _exit(0);
         });
     });
 }
 
-int bareChild(int argc, char **argv, const QString &path)
+// `like the main window`: with the OpenGL surface the main window has for its web view, so that
+// it flushes the same way.
+int bareChild(int argc, char **argv, const QString &path, bool likeTheMainWindow)
 {
+    if (likeTheMainWindow)
+        QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QMainWindow window;
+    if (likeTheMainWindow)
+        BrowserHost::PrepareWindow(&window);
     auto *editor = new QsciScintilla(&window);
     editor->setUtf8(true);
     window.setCentralWidget(editor);
@@ -136,6 +146,7 @@ int programChild(int argc, char **argv, const QString &path)
 struct Figures {
     double paintedMs = -1;
     double cpuMs = -1;
+    double openedMs = -1; // the text in the panes, not yet painted
 };
 
 Figures runChild(const QString &self, const QString &role, const QString &path)
@@ -150,7 +161,7 @@ Figures runChild(const QString &self, const QString &role, const QString &path)
     }
     const QStringList f = QString::fromLatin1(child.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1)
                               .split(QLatin1Char(' '));
-    return f.size() == 2 ? Figures{f[0].toDouble(), f[1].toDouble()} : Figures{};
+    return f.size() == 3 ? Figures{f[0].toDouble(), f[1].toDouble(), f[2].toDouble()} : Figures{};
 }
 
 } // namespace
@@ -159,7 +170,9 @@ int main(int argc, char **argv)
 {
     if (argc > 3 && qstrcmp(argv[1], "--child") == 0) {
         const QString path = QString::fromLocal8Bit(argv[3]);
-        return qstrcmp(argv[2], "bare") == 0 ? bareChild(argc, argv, path) : programChild(argc, argv, path);
+        if (qstrcmp(argv[2], "program") == 0)
+            return programChild(argc, argv, path);
+        return bareChild(argc, argv, path, qstrcmp(argv[2], "bare-gl") == 0);
     }
 
     QCoreApplication app(argc, argv);
@@ -177,25 +190,36 @@ int main(int argc, char **argv)
     s.close();
     r.close();
 
-    std::vector<double> programPaint, barePaint, programCpu, bareCpu;
+    std::vector<double> programPaint, barePaint, programCpu, bareCpu, programOpened, bareOpened, glPaint;
     runChild(self, QStringLiteral("bare"), ready); // page cache, not counted
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
     for (int round = 0; round < rounds; ++round) {
-        for (int i = 0; i < 2; ++i) {
-            const bool program = (i == 0) == (round % 2 == 0);
+        // The three kinds take turns in an order that changes every round.
+        for (int i = 0; i < 3; ++i) {
+            const int kind = (i + round) % 3;
+            if (kind == 2) {
+                glPaint.push_back(runChild(self, QStringLiteral("bare-gl"), ready).paintedMs);
+                continue;
+            }
+            const bool program = kind == 0;
             const Figures f = program ? runChild(self, QStringLiteral("program"), script)
                                       : runChild(self, QStringLiteral("bare"), ready);
             (program ? programPaint : barePaint).push_back(f.paintedMs);
             (program ? programCpu : bareCpu).push_back(f.cpuMs);
+            (program ? programOpened : bareOpened).push_back(f.openedMs);
         }
     }
     const bench::Pair painted{bench::median(programPaint), bench::median(barePaint)};
     const bench::Pair cpu{bench::median(programCpu), bench::median(bareCpu)};
     std::printf("open 20 MB end to end (median of %d fresh processes): painted after %.0f ms against %.0f ms (%.2f); "
-                "main-thread CPU to 2 s later %.0f ms against %.0f ms (%.2f); goal <= 1.3\n",
-                rounds, painted.ms, painted.baselineMs, painted.ratio(), cpu.ms, cpu.baselineMs, cpu.ratio());
+                "main-thread CPU to 2 s later %.0f ms against %.0f ms (%.2f); goal <= 1.3; of which in the panes before "
+                "the paint %.0f ms against %.0f ms\n",
+                rounds, painted.ms, painted.baselineMs, painted.ratio(), cpu.ms, cpu.baselineMs, cpu.ratio(),
+                bench::median(programOpened), bench::median(bareOpened));
     bench::report("open 20 MB end to end, dialog's answer to the painted window", painted,
                   "bare maximized QScintilla loading ready UTF-8", "<=1.3");
     bench::report("the same, main-thread CPU until 2 s after the paint", cpu, "the same bare window", "<=1.3");
+    bench::report("open 20 MB end to end, against a window like the main one", {painted.ms, bench::median(glPaint)},
+                  "the same bare window with the main window's OpenGL surface", "-");
     return 0;
 }

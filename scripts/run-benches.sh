@@ -24,6 +24,9 @@ done
 if [ -n "${DISPLAY:-}" ] && command -v geany >/dev/null && command -v xdotool >/dev/null; then
     echo "== long_line_onscreen.py"
     python3 "$(dirname "$0")/../bench/long_line_onscreen.py" "$build/notarion" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
+else
+    # Geany is the anchor of those rows only: the program does not need it.
+    echo "== long_line_onscreen.py skipped: it needs a display, geany and xdotool (apt-get install geany xdotool)"
 fi
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
