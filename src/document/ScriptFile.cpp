@@ -3,6 +3,8 @@
 
 #include "platform/TextFile.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // A marker and the CR LF ending its line.
@@ -147,22 +149,17 @@ namespace {
 // A marker and the LF ending its line.
 constexpr qsizetype MarkerLineLengthLf = 33;
 
-// Whether the file's first markers each end their line, as every file the program writes has
-// them. Only then does the split of the bytes below give what the split of the text gives.
-bool markersEndTheirLines(QByteArrayView content)
-{
-    const Markers m = findMarkers(content);
-    const auto endsLine = [content](qsizetype marker) {
-        const qsizetype after = marker + HeadMarker.size();
-        return marker < 0 || after == content.size() || content[after] == '\r' || content[after] == '\n';
-    };
-    return endsLine(m.head) && endsLine(m.body);
-}
-
-// parse() for a text with LF line ends whose markers end their lines; `text` ends with its LF.
-ScriptFileUtf8 splitLf(const QByteArray &text)
+// parse() for a text with LF line ends, ended by its LF; nothing when a marker does not end its
+// line (then only the text's way gives what ReadScriptFile gives). Files the program writes have
+// each marker on a line of its own.
+std::optional<ScriptFileUtf8> splitLf(const QByteArray &text)
 {
     const Markers m = findMarkers(QByteArrayView(text));
+    const auto endsLine = [&text](qsizetype marker) {
+        return marker < 0 || text.at(marker + HeadMarker.size()) == '\n';
+    };
+    if (!endsLine(m.head) || !endsLine(m.body))
+        return std::nullopt;
     const bool owned = text.isDetached();
     const auto restAfter = [&](qsizetype marker) {
         const qsizetype from = marker + MarkerLineLengthLf;
@@ -200,7 +197,7 @@ bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error
     const QByteArrayView content = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
     qsizetype from = 0;
     const std::optional<TextCodec::Encoding> own = TextCodec::readsUnchanged(content, &from);
-    if (!own || !markersEndTheirLines(content)) {
+    if (!own) {
         const ScriptFragments f = parse(JoinLinesCrLf(TextCodec::decode(bytes, nullptr, encoding)));
         out = {Utf8WithLf(f.head), Utf8WithLf(f.body)};
         return true;
@@ -213,7 +210,15 @@ bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error
     // As JoinLinesCrLf does, the last line gets its line end.
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes.append('\n');
-    out = splitLf(bytes);
+    if (std::optional<ScriptFileUtf8> split = splitLf(bytes)) {
+        out = *std::move(split);
+        return true;
+    }
+    // The bytes are their own text: read as UTF-8 they give what decode() gave, and the line
+    // ends joined above come back as JoinLinesCrLf makes them.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const ScriptFragments f = parse(JoinLinesCrLf(utf8.decode(bytes)));
+    out = {Utf8WithLf(f.head), Utf8WithLf(f.body)};
     return true;
 }
 

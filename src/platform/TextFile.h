@@ -16,18 +16,31 @@ QString JoinLinesCrLf(const QString &raw);
 
 // A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length. The text
 // between line ends moves as whole blocks.
+inline char *FindCr(char *from, char *end)
+{
+    // memchr scans many bytes at a time; std::find goes one by one.
+    void *cr = std::memchr(from, '\r', size_t(end - from));
+    return cr ? static_cast<char *>(cr) : end;
+}
+
+template<typename Char>
+Char *FindCr(Char *from, Char *end)
+{
+    return std::find(from, end, Char(u'\r'));
+}
+
 template<typename Char>
 qsizetype JoinLineEndsLf(Char *data, qsizetype size)
 {
     Char *const end = data + size;
-    Char *in = std::find(data, end, Char(u'\r'));
+    Char *in = FindCr(data, end);
     Char *out = in;
     while (in != end) {
         *out++ = Char(u'\n');
         ++in;
         if (in != end && *in == Char(u'\n'))
             ++in;
-        Char *const next = std::find(in, end, Char(u'\r'));
+        Char *const next = FindCr(in, end);
         std::memmove(static_cast<void *>(out), in, size_t(next - in) * sizeof(Char));
         out += next - in;
         in = next;

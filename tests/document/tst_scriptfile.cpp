@@ -248,6 +248,8 @@ void TestScriptFile::readsForThePanes_data()
     QTest::newRow("upper-case polish that looks like utf-8")
         << (H + u"\r\n// P\xD3\xA3NOC\r\n"_s + B + u"\r\nWSP\xD3\xA3PRACA"_s).toLatin1();
     QTest::newRow("utf-8 bom") << "\xEF\xBB\xBF"_ba + BuildScriptFileText(u"ż"_s, u"a → b"_s).toUtf8();
+    QTest::newRow("utf-8 bom, more on a marker's line")
+        << "\xEF\xBB\xBF\xEF\xBB\xBF"_ba + (H + u"x😀h\r\n"_s + B + u"\r\nb"_s).toUtf8();
     QTest::newRow("utf-8 bom, then U+FEFF") << "\xEF\xBB\xBF\xEF\xBB\xBF"_ba + BuildScriptFileText(u"h"_s, u"b"_s).toUtf8();
     QTest::newRow("utf-8 bom, invalid bytes after it") << "\xEF\xBB\xBF"_ba + BuildScriptFileText(u"h"_s, u"b"_s).toUtf8() + "\xFF\xC3"_ba;
     QTest::newRow("NUL in the body") << BuildScriptFileText(u"h"_s, u"b1\r\nb2"_s).toUtf8() + "\0rest\r\n"_ba;
