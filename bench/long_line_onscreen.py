@@ -107,7 +107,15 @@ def main():
     try:
         for r in range(rounds):
             for program in ((notarion, "geany") if r % 2 == 0 else ("geany", notarion)):
-                runs[program].append(one_run(program, page))
+                # A Ctrl+End that cost nothing never reached the line (the key went to a window not
+                # yet ready): that run is made again rather than counted.
+                for _ in range(3):
+                    times = one_run(program, page)
+                    if times[0] >= 1:
+                        break
+                else:
+                    raise RuntimeError(f"{program}: Ctrl+End never reached the long line")
+                runs[program].append(times)
                 print(f"{os.path.basename(program)}: Ctrl+End {runs[program][-1][0]:.0f} ms, "
                       f"a key {runs[program][-1][1]:.0f} ms", flush=True)
     finally:

@@ -12,7 +12,7 @@ for bench in "$build"/bench/bench_*; do
     echo "== $(basename "$bench")"
     case $(basename "$bench") in
         # These start fresh processes and measure the window on a real display when there is one.
-        bench_startup|bench_first_preview|bench_idle_memory)
+        bench_startup|bench_first_preview|bench_idle_memory|bench_open_window)
             if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
                 env -u QT_QPA_PLATFORM "$bench" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
                 continue
@@ -24,6 +24,9 @@ done
 if [ -n "${DISPLAY:-}" ] && command -v geany >/dev/null && command -v xdotool >/dev/null; then
     echo "== long_line_onscreen.py"
     python3 "$(dirname "$0")/../bench/long_line_onscreen.py" "$build/notarion" 2>&1 | tee -a "$lines" | grep -v '^BENCH|'
+else
+    # Geany is the anchor of those rows only: the program does not need it.
+    echo "== long_line_onscreen.py skipped: it needs a display, geany and xdotool (apt-get install geany xdotool)"
 fi
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"

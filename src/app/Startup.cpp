@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,6 +29,12 @@ void PrepareProcess()
 
 void PrepareApplication(QApplication &app)
 {
+    // glibc raises its mmap threshold to the size of every large block freed, up to 32 MB, and
+    // keeps twice that free at the heap's top: after the first window-sized picture (6 MB when
+    // maximized) every later block of start-up came from the heap and stayed there, scattered.
+    // Until start-up has settled, large blocks are mapped apart and handed back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     QApplication::setOrganizationName(AppInfo::organization);
     QApplication::setApplicationName(AppInfo::application);
     QApplication::setApplicationVersion(AppInfo::version);
@@ -42,6 +50,18 @@ std::unique_ptr<MainWindow> OpenMainWindow()
     splash->showNow();
     auto window = std::make_unique<MainWindow>();
     window->closeSplashAfterFirstPaint(splash);
+    MainWindow *w = window.get();
+    // Once start-up has settled, its freed pages go back to the system. From then on the copy of
+    // the window's picture Qt makes for every flush through OpenGL (each caret blink, each key)
+    // comes from the heap and stays there for the next one: mapped apart it cost a fresh 6 MB of
+    // zeroed pages, about 2 ms, per flush.
+    w->afterFirstPaint([w] {
+        QTimer::singleShot(2000, w, [] {
+            malloc_trim(0);
+            mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+        });
+    });
     window->show();
     return window;
 }

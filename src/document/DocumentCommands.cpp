@@ -116,16 +116,16 @@ bool DocumentCommands::openFile(const QString &path)
     m_openFolder = QFileInfo(path).absolutePath();
     QString error;
     QString notice;
-    ScriptFragments read;
+    ScriptFileUtf8 read;
     Encoding encoding = Encoding::Windows1250;
     BusyCursor busy;
-    if (!ReadScriptFile(path, read, &error, &notice, &encoding)) {
+    if (!ReadScriptFileUtf8(path, read, &error, &notice, &encoding)) {
         busy.release();
         ShowNotice(DialogService::Icon::Error, QStringLiteral("Błąd"), error);
         return false;
     }
-    m_fragments = read;
-    putIntoPanes(m_fragments);
+    m_panes.head()->setPaneUtf8(read.head);
+    m_panes.body()->setPaneUtf8(read.body);
     const QString file = QFileInfo(path).absoluteFilePath();
     setCurrentFile(file, encoding);
     m_fileCut = !notice.isEmpty();
@@ -276,8 +276,7 @@ bool DocumentCommands::replaceByLibraryScript(
     const std::optional<ScriptFragments> generated = generate();
     if (!generated)
         return false;
-    m_fragments = *generated;
-    putIntoPanes(m_fragments);
+    putIntoPanes(*generated);
     return true;
 }
 

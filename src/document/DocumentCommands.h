@@ -53,7 +53,6 @@ public:
     TextCodec::Encoding currentEncoding() const { return m_encoding; }
 
     // The script fragment pair of the last successful read or generation.
-    const ScriptFragments &fragments() const { return m_fragments; }
 
 Q_SIGNALS:
     void currentFileChanged(const QString &path);
@@ -74,7 +73,6 @@ private:
     void putIntoPanes(const ScriptFragments &fragments);
 
     PaneRules &m_panes;
-    ScriptFragments m_fragments;
     QString m_openFolder;
     QString m_file;
     TextCodec::Encoding m_encoding = TextCodec::Encoding::Windows1250;

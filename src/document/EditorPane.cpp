@@ -2,6 +2,7 @@
 #include "document/EditorPane.h"
 
 #include "highlight/LineNumberMargin.h"
+#include "platform/TextFile.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -19,42 +20,13 @@ namespace {
 
 constexpr int BookmarkMarkerBase = 10; // markers 10..19, clear of the folding markers
 
-// A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length. The text
-// between line ends moves as whole blocks.
-template<typename Char>
-qsizetype joinLineEnds(Char *data, qsizetype size)
-{
-    Char *const end = data + size;
-    Char *in = std::find(data, end, Char(u'\r'));
-    Char *out = in;
-    while (in != end) {
-        *out++ = Char(u'\n');
-        ++in;
-        if (in != end && *in == Char(u'\n'))
-            ++in;
-        Char *const next = std::find(in, end, Char(u'\r'));
-        std::memmove(static_cast<void *>(out), in, size_t(next - in) * sizeof(Char));
-        out += next - in;
-        in = next;
-    }
-    return out - data;
-}
-
 QString toInternal(const QString &text)
 {
     if (!text.contains(QLatin1Char(u'\r')))
         return text;
     QString s = text;
-    s.truncate(joinLineEnds(s.data(), s.size()));
+    s.truncate(JoinLineEndsLf(s.data(), s.size()));
     return s;
-}
-
-QByteArray toInternalUtf8(const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.contains('\r'))
-        bytes.truncate(joinLineEnds(bytes.data(), bytes.size()));
-    return bytes;
 }
 
 // Each LF becomes CR LF: the pieces between line ends are copied once, so the cost stays linear
@@ -151,7 +123,12 @@ QString EditorPane::contractText() const
 
 void EditorPane::setContractText(const QString &text)
 {
-    const QByteArray bytes = toInternalUtf8(text);
+    setPaneUtf8(Utf8WithLf(text));
+}
+
+void EditorPane::setPaneUtf8(const QByteArray &bytes)
+{
+    Q_ASSERT(!bytes.contains('\r') && !bytes.contains('\0'));
     const bool readOnly = isReadOnly();
     setReadOnly(false);
     // The undo history is emptied anyway: recording the replaced text would only cost time.

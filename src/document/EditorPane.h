@@ -24,6 +24,8 @@ public:
     // Text exchange, CR LF line ends both ways (a lone CR or LF given in also ends a line).
     QString contractText() const;
     void setContractText(const QString &text); // empties the undo history
+    // The same from the panes' own form: UTF-8, LF line ends, no NUL (Utf8WithLf gives it).
+    void setPaneUtf8(const QByteArray &bytes);
     void clearPane();                          // the same with an empty text
     int lineCount() const;                     // 0 for an empty pane
 

@@ -3,6 +3,8 @@
 
 #include "platform/TextFile.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // A marker and the CR LF ending its line.
@@ -27,16 +29,15 @@ struct Markers
     qsizetype body = -1;
 };
 
-Markers findMarkers(QStringView text)
+template<typename View, typename Needle>
+Markers findMarkers(View text, Needle common, Needle head, Needle body)
 {
-    static constexpr QLatin1String Common("<!-- fragment do sekcji ");
-    Q_ASSERT(HeadMarker.startsWith(Common) && BodyMarker.startsWith(Common));
     Markers m;
-    for (qsizetype at = text.indexOf(Common); at >= 0; at = text.indexOf(Common, at + Common.size())) {
-        const QStringView rest = text.sliced(at);
-        if (m.head < 0 && rest.startsWith(HeadMarker))
+    for (qsizetype at = text.indexOf(common); at >= 0; at = text.indexOf(common, at + common.size())) {
+        const View rest = text.sliced(at);
+        if (m.head < 0 && rest.startsWith(head))
             m.head = at;
-        else if (m.body < 0 && rest.startsWith(BodyMarker))
+        else if (m.body < 0 && rest.startsWith(body))
             m.body = at;
         if (m.head >= 0 && m.body >= 0)
             break;
@@ -44,18 +45,45 @@ Markers findMarkers(QStringView text)
     return m;
 }
 
+constexpr QLatin1String Common("<!-- fragment do sekcji ");
+
+Markers findMarkers(QStringView text)
+{
+    Q_ASSERT(HeadMarker.startsWith(Common) && BodyMarker.startsWith(Common));
+    return findMarkers(text, Common, HeadMarker, BodyMarker);
+}
+
+Markers findMarkers(QByteArrayView bytes)
+{
+    const auto view = [](QLatin1String s) { return QByteArrayView(s.data(), s.size()); };
+    return findMarkers(bytes, view(Common), view(HeadMarker), view(BodyMarker));
+}
+
 // The characters [from, from + count) of a text this parse holds alone, sharing its buffer instead
 // of copying it; a later change to either string copies as usual. The character after the part
 // becomes the terminator QString keeps after its characters, so a part must be followed by
 // characters no other part holds (a marker line, or the text's final LF).
-QString sharedPart(const QString &owned, qsizetype from, qsizetype count)
+template<typename Text>
+Text sharedPart(const Text &owned, qsizetype from, qsizetype count)
 {
-    QString part = owned;
-    QString::DataPointer &d = part.data_ptr();
+    Text part = owned;
+    auto &d = part.data_ptr();
     d.ptr += from;
     d.size = count;
-    d.ptr[count] = u'\0';
+    d.ptr[count] = {};
     return part;
+}
+
+// A part of at least a quarter of the text shares it, so one left alone later never holds more
+// than four times its own size; a smaller part is copied.
+template<typename Text>
+Text part(const Text &text, bool owned, qsizetype from, qsizetype count)
+{
+    if (count <= 0)
+        return Text();
+    if (owned && 4 * count >= text.size())
+        return sharedPart(text, from, count);
+    return text.mid(from, count);
 }
 
 ScriptFragments parse(QString text)
@@ -63,19 +91,10 @@ ScriptFragments parse(QString text)
     const Markers m = findMarkers(text);
     const bool owned = text.isDetached();
 
-    // A part of at least a quarter of the text shares it, so one left alone later never holds more
-    // than four times its own size; a smaller part is copied.
-    const auto part = [&text, owned](qsizetype from, qsizetype count) {
-        if (count <= 0)
-            return QString();
-        if (owned && 4 * count >= text.size())
-            return sharedPart(text, from, count);
-        return text.mid(from, count);
-    };
     // After a marker line everything but the text's last character (the LF of its final CR LF).
     const auto restAfter = [&](qsizetype marker) {
         const qsizetype from = afterMarkerLine(text, marker);
-        return part(from, text.size() - from - 1);
+        return part(text, owned, from, text.size() - from - 1);
     };
 
     ScriptFragments f;
@@ -91,7 +110,7 @@ ScriptFragments parse(QString text)
             qsizetype count = m.body - from;
             if (count >= 2 && text.at(m.body - 2) == u'\r' && text.at(m.body - 1) == u'\n')
                 count -= 2;
-            f.head = part(from, count);
+            f.head = part(text, owned, from, count);
         }
         f.body = restAfter(m.body);
     }
@@ -122,6 +141,84 @@ bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error, Q
         return false;
     // ReadTextFile has already joined the lines; handing the text over avoids a copy.
     out = parse(std::move(text));
+    return true;
+}
+
+namespace {
+
+// A marker and the LF ending its line.
+constexpr qsizetype MarkerLineLengthLf = 33;
+
+// parse() for a text with LF line ends, ended by its LF; nothing when a marker does not end its
+// line (then only the text's way gives what ReadScriptFile gives). Files the program writes have
+// each marker on a line of its own.
+std::optional<ScriptFileUtf8> splitLf(const QByteArray &text)
+{
+    const Markers m = findMarkers(QByteArrayView(text));
+    const auto endsLine = [&text](qsizetype marker) {
+        return marker < 0 || text.at(marker + HeadMarker.size()) == '\n';
+    };
+    if (!endsLine(m.head) || !endsLine(m.body))
+        return std::nullopt;
+    const bool owned = text.isDetached();
+    const auto restAfter = [&](qsizetype marker) {
+        const qsizetype from = marker + MarkerLineLengthLf;
+        return part(text, owned, from, text.size() - from);
+    };
+    ScriptFileUtf8 f;
+    if (m.head < 0 && m.body < 0) {
+        f.body = text;
+    } else if (m.body < 0) {
+        f.head = restAfter(m.head);
+    } else {
+        if (m.head >= 0) {
+            const qsizetype from = m.head + MarkerLineLengthLf;
+            qsizetype count = m.body - from;
+            if (count >= 1 && text.at(m.body - 1) == '\n')
+                --count;
+            f.head = part(text, owned, from, count);
+        }
+        f.body = restAfter(m.body);
+    }
+    return f;
+}
+
+} // namespace
+
+bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error, QString *notice,
+                        TextCodec::Encoding *encoding)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes, error))
+        return false;
+    const qsizetype nul = bytes.indexOf('\0');
+    if (notice)
+        *notice = nul >= 0 ? NulNotice(path) : QString();
+    const QByteArrayView content = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+    qsizetype from = 0;
+    const std::optional<TextCodec::Encoding> own = TextCodec::readsUnchanged(content, &from);
+    if (!own) {
+        const ScriptFragments f = parse(JoinLinesCrLf(TextCodec::decode(bytes, nullptr, encoding)));
+        out = {Utf8WithLf(f.head), Utf8WithLf(f.body)};
+        return true;
+    }
+    if (encoding)
+        *encoding = *own;
+    bytes.truncate(content.size());
+    bytes.remove(0, from);
+    bytes.truncate(JoinLineEndsLf(bytes.data(), bytes.size()));
+    // As JoinLinesCrLf does, the last line gets its line end.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes.append('\n');
+    if (std::optional<ScriptFileUtf8> split = splitLf(bytes)) {
+        out = *std::move(split);
+        return true;
+    }
+    // The bytes are their own text: read as UTF-8 they give what decode() gave, and the line
+    // ends joined above come back as JoinLinesCrLf makes them.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const ScriptFragments f = parse(JoinLinesCrLf(utf8.decode(bytes)));
+    out = {Utf8WithLf(f.head), Utf8WithLf(f.body)};
     return true;
 }
 

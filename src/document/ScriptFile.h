@@ -5,6 +5,7 @@
 #include "platform/FileWriter.h"
 #include "platform/TextCodec.h"
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 
@@ -23,5 +24,16 @@ ScriptFragments ParseScriptFileText(const QString &fileText);
 // is dropped. *notice and *encoding as ReadTextFile gives them.
 bool ReadScriptFile(const QString &path, ScriptFragments &out, QString *error = nullptr,
                     QString *notice = nullptr, TextCodec::Encoding *encoding = nullptr);
+// A script's fragments in the form the editor panes hold them (Utf8WithLf).
+struct ScriptFileUtf8 {
+    QByteArray head;
+    QByteArray body;
+};
+
+// What ReadScriptFile reads, each fragment as Utf8WithLf gives it. A file whose text is its own
+// bytes read as UTF-8 (ASCII, UTF-8) is split as bytes, with no UTF-16 text in between: opening
+// a big file then costs little more than reading it.
+bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error = nullptr,
+                        QString *notice = nullptr, TextCodec::Encoding *encoding = nullptr);
 bool WriteScriptFile(const QString &path, const ScriptFragments &f, QString *error = nullptr,
                      FileWriter::Links links = FileWriter::Links::Refuse);

@@ -47,7 +47,7 @@ bool isCp1250PolishLetter(unsigned char c)
     }
 }
 
-bool onlyPolishLettersBeyondAscii(const QByteArray &bytes)
+bool onlyPolishLettersBeyondAscii(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype size = bytes.size();
@@ -58,7 +58,7 @@ bool onlyPolishLettersBeyondAscii(const QByteArray &bytes)
     return true;
 }
 
-bool readsAsUtf8(const QByteArray &bytes)
+bool readsAsUtf8(QByteArrayView bytes)
 {
     return hasNonAscii(bytes.constData(), bytes.size())
            && isValidUtf8(bytes.constData(), bytes.size())
@@ -89,37 +89,9 @@ QByteArray toCp1250(const QString &text, bool *unrepresentable)
 
 bool isValidUtf8(const char *data, qsizetype size)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(data);
-    const auto *end = p + size;
-    while (p < end) {
-        p += asciiPrefix(p, end - p);
-        if (p == end)
-            break;
-        const unsigned char c = *p;
-        int extra;
-        char32_t cp;
-        char32_t minimum;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1; cp = c & 0x1F; minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2; cp = c & 0x0F; minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3; cp = c & 0x07; minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        p += extra + 1;
-    }
-    return true;
+    // Qt's check is as strict (no overlong forms, surrogates or code points above U+10FFFF) and
+    // skips ASCII many bytes at a time.
+    return QByteArrayView(data, size).isValidUtf8();
 }
 
 QString encodingName(Encoding encoding)
@@ -148,6 +120,23 @@ QString decode(const QByteArray &bytes, bool *cutAtNul, Encoding *encoding)
     QStringDecoder decoder(Cp1250Name, QStringConverter::Flag::Stateless);
     Q_ASSERT(decoder.isValid());
     return decoder.decode(content);
+}
+
+std::optional<Encoding> readsUnchanged(QByteArrayView content, qsizetype *from)
+{
+    *from = 0;
+    if (content.startsWith(QByteArrayView(Utf8Bom))) {
+        *from = Utf8Bom.size();
+        // Invalid bytes after the mark decode to replacement characters, not to themselves.
+        if (!isValidUtf8(content.data() + *from, content.size() - *from))
+            return std::nullopt;
+        return Encoding::Utf8Bom;
+    }
+    if (!hasNonAscii(content.data(), content.size()))
+        return Encoding::Windows1250;
+    if (readsAsUtf8(content))
+        return Encoding::Utf8;
+    return std::nullopt;
 }
 
 QByteArray encode(const QString &text, Encoding *used)

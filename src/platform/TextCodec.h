@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,11 @@ QString encodingName(Encoding encoding);
 // UTF-8 unless all those bytes are Windows-1250 Polish letters; anything else as Windows-1250.
 // A NUL character ends the text; *cutAtNul tells whether one did, *encoding how it was read.
 QString decode(const QByteArray &bytes, bool *cutAtNul = nullptr, Encoding *encoding = nullptr);
+
+// When decode() would give the bytes' own characters, as UTF-8 reads them (ASCII, UTF-8, valid
+// UTF-8 after a BOM): the encoding it reports, with *from where the text starts (past a BOM).
+// Nothing otherwise. The content must hold no NUL (decode ends the text at one).
+std::optional<Encoding> readsUnchanged(QByteArrayView content, qsizetype *from);
 
 // Windows-1250 when every character has a Windows-1250 byte and the bytes read back as the same
 // text, else UTF-8 with a BOM. *used says which.

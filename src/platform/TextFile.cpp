@@ -116,8 +116,15 @@ QString NulNotice(const QString &path)
         .arg(shown(path));
 }
 
-bool ReadTextFile(const QString &path, QString &text, QString *error, QString *notice,
-                  TextCodec::Encoding *encoding)
+QByteArray Utf8WithLf(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains('\r'))
+        bytes.truncate(JoinLineEndsLf(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+bool ReadFileBytes(const QString &path, QByteArray &bytes, QString *error)
 {
     // Only regular files: a FIFO or a device would block or never end.
     QFile file(path);
@@ -125,11 +132,20 @@ bool ReadTextFile(const QString &path, QString &text, QString *error, QString *n
         setError(error, readFailure(path));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         setError(error, QStringLiteral("Nie można odczytać pliku \"%1\".").arg(shown(path)));
         return false;
     }
+    return true;
+}
+
+bool ReadTextFile(const QString &path, QString &text, QString *error, QString *notice,
+                  TextCodec::Encoding *encoding)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes, error))
+        return false;
     bool cut = false;
     text = JoinLinesCrLf(TextCodec::decode(bytes, &cut, encoding));
     if (notice)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <algorithm>
+#include <cstring>
 
 #include "FileWriter.h"
 #include "TextCodec.h"
@@ -9,6 +13,46 @@
 // The file's lines (ended by CR LF, lone LF or lone CR) joined with CR LF after every line,
 // the last included.
 QString JoinLinesCrLf(const QString &raw);
+
+// A CR LF pair or a lone CR becomes LF, in place, in one pass; returns the new length. The text
+// between line ends moves as whole blocks.
+inline char *FindCr(char *from, char *end)
+{
+    // memchr scans many bytes at a time; std::find goes one by one.
+    void *cr = std::memchr(from, '\r', size_t(end - from));
+    return cr ? static_cast<char *>(cr) : end;
+}
+
+template<typename Char>
+Char *FindCr(Char *from, Char *end)
+{
+    return std::find(from, end, Char(u'\r'));
+}
+
+template<typename Char>
+qsizetype JoinLineEndsLf(Char *data, qsizetype size)
+{
+    Char *const end = data + size;
+    Char *in = FindCr(data, end);
+    Char *out = in;
+    while (in != end) {
+        *out++ = Char(u'\n');
+        ++in;
+        if (in != end && *in == Char(u'\n'))
+            ++in;
+        Char *const next = FindCr(in, end);
+        std::memmove(static_cast<void *>(out), in, size_t(next - in) * sizeof(Char));
+        out += next - in;
+        in = next;
+    }
+    return out - data;
+}
+
+// The text as UTF-8 with LF line ends, the form the editor panes hold.
+QByteArray Utf8WithLf(const QString &text);
+
+// The file's bytes. Returns false and sets *error as ReadTextFile does.
+bool ReadFileBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 
 // Reads the whole file by the rules of TextCodec::decode and JoinLinesCrLf. Returns false and
 // sets *error to a clear Polish message naming the file when it cannot be read. When the file

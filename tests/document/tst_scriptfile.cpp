@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ScriptFile.h"
 #include "platform/FileBytes.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void fragmentsStandAlone_data();
     void fragmentsStandAlone();
     void unreadableFileKeepsThePair();
+    void readsForThePanes_data();
+    void readsForThePanes();
 };
 
 void TestScriptFile::buildsTheFileText()
@@ -209,6 +212,80 @@ void TestScriptFile::unreadableFileKeepsThePair()
     QCOMPARE(f, (ScriptFragments{u"h"_s, u"b"_s}));
     QVERIFY(!WriteScriptFile(dir.filePath(u"brak/x.js"_s), f, &error));
     QVERIFY2(error.contains(u"x.js"_s), qPrintable(error));
+}
+
+void TestScriptFile::readsForThePanes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Every text of the parse table, as UTF-8 (the emoji rows take the text's way: their markers
+    // do not end their lines).
+    QTest::newRow("one letter each") << BuildScriptFileText(u"a"_s, u"b"_s).toUtf8();
+    QTest::newRow("empty fragments") << BuildScriptFileText({}, {}).toUtf8();
+    QTest::newRow("lf line ends") << (H + u"\nh\n"_s + B + u"\nb\n"_s).toUtf8();
+    QTest::newRow("lone cr line ends") << (H + u"\rh\r"_s + B + u"\rb"_s).toUtf8();
+    QTest::newRow("mixed line ends") << (H + u"\r\nh1\rh2\n\r\n\r"_s + B + u"\nb1\r\rb2\r\n"_s).toUtf8();
+    QTest::newRow("no markers") << "x\ny"_ba;
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("only a line end") << "\r"_ba;
+    QTest::newRow("markers swapped") << (B + u"\r\nb\r\n"_s + H + u"\r\nh"_s).toUtf8();
+    QTest::newRow("markers duplicated")
+        << (H + u"\r\nh1\r\n"_s + B + u"\r\nb1\r\n"_s + H + u"\r\nh2\r\n"_s + B + u"\r\nb2"_s).toUtf8();
+    QTest::newRow("BODY marker text inside the head") << BuildScriptFileText(u"x "_s + B + u" y"_s, u"b"_s).toUtf8();
+    QTest::newRow("markers not at line start") << (u"// "_s + H + u"\r\nh\r\n// "_s + B + u"\r\nb"_s).toUtf8();
+    QTest::newRow("only HEAD marker") << (H + u"\r\nh1\nh2"_s).toUtf8();
+    QTest::newRow("only HEAD marker, nothing after") << H.toUtf8();
+    QTest::newRow("only BODY marker") << (u"stray\r\n"_s + B + u"\r\nb"_s).toUtf8();
+    QTest::newRow("BODY marker last") << (u"x"_s + B).toUtf8();
+    QTest::newRow("markers back to back") << (H + B).toUtf8();
+    QTest::newRow("head of line ends only") << (H + u"\r\n\r\n"_s + B + u"\r\nb"_s).toUtf8();
+    QTest::newRow("emoji one past the BODY marker") << (H + u"\r\nh\r\n"_s + B + u"x😀b"_s).toUtf8();
+    QTest::newRow("emoji right after a marker") << (H + u"\r\nh\r\n"_s + B + u"😀b"_s).toUtf8();
+    // What the bytes are decides the way; the result must not depend on it.
+    QTest::newRow("utf-8 polish") << BuildScriptFileText(u"var t = \"żółć\";"_s, u"<P>Łódź → ☺</P>"_s).toUtf8();
+    QTest::newRow("windows-1250 polish")
+        << (H + u"\r\nvar t = \"\xBF\xF3\xB3\xE6\";\r\n"_s + B + u"\r\n<P>\xA3\xF3" u"d\x9F</P>"_s).toLatin1();
+    QTest::newRow("upper-case polish that looks like utf-8")
+        << (H + u"\r\n// P\xD3\xA3NOC\r\n"_s + B + u"\r\nWSP\xD3\xA3PRACA"_s).toLatin1();
+    QTest::newRow("utf-8 bom") << "\xEF\xBB\xBF"_ba + BuildScriptFileText(u"ż"_s, u"a → b"_s).toUtf8();
+    QTest::newRow("utf-8 bom, more on a marker's line")
+        << "\xEF\xBB\xBF\xEF\xBB\xBF"_ba + (H + u"x😀h\r\n"_s + B + u"\r\nb"_s).toUtf8();
+    QTest::newRow("utf-8 bom, then U+FEFF") << "\xEF\xBB\xBF\xEF\xBB\xBF"_ba + BuildScriptFileText(u"h"_s, u"b"_s).toUtf8();
+    QTest::newRow("utf-8 bom, invalid bytes after it") << "\xEF\xBB\xBF"_ba + BuildScriptFileText(u"h"_s, u"b"_s).toUtf8() + "\xFF\xC3"_ba;
+    QTest::newRow("NUL in the body") << BuildScriptFileText(u"h"_s, u"b1\r\nb2"_s).toUtf8() + "\0rest\r\n"_ba;
+    QTest::newRow("NUL in the head marker") << "<!-- fragment do\0"_ba + BuildScriptFileText(u"h"_s, u"b"_s).toUtf8();
+    const QString many = u"x = \"ż\";\r\n"_s.repeated(1000);
+    QTest::newRow("both large") << BuildScriptFileText(many, many).toUtf8();
+    QTest::newRow("large head, small body") << BuildScriptFileText(many, u"b"_s).toUtf8();
+    QTest::newRow("small head, large body, lf") << BuildScriptFileText(u"h"_s, many).replace("\r\n", "\n").toUtf8();
+}
+
+// The panes get the fragments ReadScriptFile reads, in their own form, and the same encoding and
+// notice, whichever way the file was split; each fragment ends where it ends.
+void TestScriptFile::readsForThePanes()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.js"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    ScriptFragments text;
+    QString notice;
+    TextCodec::Encoding encoding = TextCodec::Encoding::Utf8Bom;
+    QVERIFY(ReadScriptFile(path, text, nullptr, &notice, &encoding));
+    ScriptFileUtf8 panes;
+    QString paneNotice = u"stale"_s;
+    TextCodec::Encoding paneEncoding = encoding == TextCodec::Encoding::Utf8 ? TextCodec::Encoding::Windows1250
+                                                                              : TextCodec::Encoding::Utf8;
+    QVERIFY(ReadScriptFileUtf8(path, panes, nullptr, &paneNotice, &paneEncoding));
+    QCOMPARE(panes.head, Utf8WithLf(text.head));
+    QCOMPARE(panes.body, Utf8WithLf(text.body));
+    QCOMPARE(paneEncoding, encoding);
+    QCOMPARE(paneNotice, notice);
+    QCOMPARE(panes.head.constData()[panes.head.size()], '\0');
+    QCOMPARE(panes.body.constData()[panes.body.size()], '\0');
 }
 
 QTEST_GUILESS_MAIN(TestScriptFile)
