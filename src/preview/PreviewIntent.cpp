@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
 
@@ -72,9 +73,15 @@ void WatchPreviewIntent(Workbench &window, std::function<void()> warm)
         new TabHover(book, page, warm);
 
     CommandTable &c = window.commands();
-    for (const char *name : {"Podgld1", "POP_Podglad", "Przycisk_OK", "MMNU_V_Zgodnosc", "Showeditortab1"})
+    for (const char *name : {"Podgld1", "POP_Podglad", "Przycisk_OK", "MMNU_V_Zgodnosc", "Showeditortab1", "MMNU_V_Zywo"})
         if (QAction *a = c.action(QString::fromLatin1(name)))
             QObject::connect(a, &QAction::hovered, a, [warm] { warm(); });
+    // The live preview switched on (also as the window comes back with it on) shows a page now.
+    if (QAction *live = c.action(CommandName::MMNU_V_Zywo))
+        QObject::connect(live, &QAction::toggled, live, [warm](bool on) {
+            if (on)
+                warm();
+        });
     for (const char *name : {"Pop_Prev", "POP_PRev_Ed"})
         if (QMenu *menu = c.menu(QString::fromLatin1(name)))
             QObject::connect(menu, &QMenu::aboutToShow, menu, [warm] { warm(); });

@@ -1,21 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview/PreviewPopup.h"
 
+#include "preview/PopupPlacement.h"
+
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+namespace {
+
+// The frame the window system puts round a window, read off the main window: a window not yet
+// shown has none to read.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The requested geometry is the page's area, which is the whole popup; it is kept on the screen
+// it points at, else on the main window's.
+void place(QWebEngineView *popup, const QRect &asked)
+{
+    const QWidget *owner = popup->parentWidget() ? popup->parentWidget()->window() : popup;
+    QScreen *screen = QGuiApplication::screenAt(asked.center());
+    if (!screen)
+        screen = owner->screen();
+    popup->setGeometry(PopupPlacement::OnScreen(asked, screen->availableGeometry(), frameOf(owner)));
+}
+
+} // namespace
 
 void ArrangePreviewPopup(QWebEngineView *popup)
 {
     popup->resize(640, 480);
     QWebEnginePage *page = popup->page();
-    // The requested geometry is the page's area, which is the whole popup.
     QObject::connect(page, &QWebEnginePage::geometryChangeRequested, popup, [popup](const QRect &geometry) {
         if (geometry.width() > 0 && geometry.height() > 0)
-            popup->setGeometry(geometry);
+            place(popup, geometry);
         else if (!geometry.topLeft().isNull())
-            popup->move(geometry.topLeft());
+            place(popup, QRect(geometry.topLeft(), popup->size()));
     });
     QObject::connect(page, &QWebEnginePage::titleChanged, popup, [popup](const QString &title) {
         if (!title.isEmpty())

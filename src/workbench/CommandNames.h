@@ -45,6 +45,7 @@ inline constexpr QLatin1StringView MMNU_Search_Jump{"MMNU_Search_Jump"};
 inline constexpr QLatin1StringView MMNU_Tools{"MMNU_Tools"};
 inline constexpr QLatin1StringView MMNU_V_HTMLToolbar{"MMNU_V_HTMLToolbar"};
 inline constexpr QLatin1StringView MMNU_V_Zgodnosc{"MMNU_V_Zgodnosc"};
+inline constexpr QLatin1StringView MMNU_V_Zywo{"MMNU_V_Zywo"};
 inline constexpr QLatin1StringView MMNU_View_Full_Screen{"MMNU_View_Full_Screen"};
 inline constexpr QLatin1StringView MMNU_W_MainToolbar{"MMNU_W_MainToolbar"};
 inline constexpr QLatin1StringView MMNU_W_ScriptToolbar{"MMNU_W_ScriptToolbar"};
@@ -117,6 +118,7 @@ inline constexpr QLatin1StringView all[] = {
     MMNU_Tools,
     MMNU_V_HTMLToolbar,
     MMNU_V_Zgodnosc,
+    MMNU_V_Zywo,
     MMNU_View_Full_Screen,
     MMNU_W_MainToolbar,
     MMNU_W_ScriptToolbar,
