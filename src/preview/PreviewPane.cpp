@@ -2,6 +2,7 @@
 #include "preview/PreviewPane.h"
 
 #include "preview/PageAddress.h"
+#include "preview/PagePrinting.h"
 #include "preview/PreviewPopup.h"
 #include "preview/PreviewProfile.h"
 #include "preview/SandboxedPage.h"
@@ -55,6 +56,7 @@ public:
         , popupPages(std::move(popupPages))
     {
         setPage(popup && this->popupPages ? this->popupPages(this) : new SandboxedPage(this));
+        PagePrinting::follow(this);
     }
 
     PreviewPane::PageMaker popupPages;

@@ -33,6 +33,16 @@ void place(QWebEngineView *popup, const QRect &asked)
     popup->setGeometry(PopupPlacement::OnScreen(asked, screen->availableGeometry(), frameOf(owner)));
 }
 
+// Qt 6.4.2's engine gives a window its settings only when a document is loaded into it. A window
+// the page opened empty and wrote into has none, and the engine's browser process dereferences
+// them on the window's first painted text: the whole program crashed. Printing looks the settings
+// up and so makes them; the PDF itself is not wanted. The window must be adopted by its page
+// first, and this must run before it is shown.
+void giveWindowItsSettings(QWebEnginePage *page)
+{
+    page->printToPdf([](const QByteArray &) {});
+}
+
 } // namespace
 
 void ArrangePreviewPopup(QWebEngineView *popup)
@@ -51,7 +61,9 @@ void ArrangePreviewPopup(QWebEngineView *popup)
     });
     // Shown once the engine has had its turn to pass the requested geometry on.
     QTimer::singleShot(0, popup, [popup = QPointer<QWebEngineView>(popup)] {
-        if (popup)
-            popup->show();
+        if (!popup)
+            return;
+        giveWindowItsSettings(popup->page());
+        popup->show();
     });
 }

@@ -224,10 +224,6 @@ private Q_SLOTS:
         QFETCH(QString, head);
         QFETCH(QStringList, expected);
         QFETCH(QString, hintAfter);
-        // Known fault, not yet mended: with the preview's request filter on its profile, the
-        // engine (Qt 6.4) crashes when the page writes into a window it has just opened.
-        if (QByteArray(QTest::currentDataTag()) == "written by the page")
-            QSKIP("the engine crashes on a page writing into the window it opened (request filter on the profile)");
         putBeside(u"okno.html"_s, "<HTML><BODY>\n<P>okno</P>\n<SCRIPT>console.log('z okna'); wPopup();</SCRIPT></BODY></HTML>\n");
         setPanes(head, u"<DIV STYLE=\"position:fixed;left:0;top:0;width:100%;height:100%\" onclick=\"otworz()\">kliknij</DIV>"_s);
         QVERIFY(previewPanes());

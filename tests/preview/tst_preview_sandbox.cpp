@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -27,6 +29,7 @@
 #include "document/ScriptFile.h"
 #include "platform/AppFolders.h"
 #include "preview/PageAddress.h"
+#include "preview/PagePrinting.h"
 #include "preview/PreviewCommands.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewWiring.h"
@@ -167,6 +170,7 @@ private Q_SLOTS:
     {
         for (QWidget *w : popups())
             w->close();
+        PagePrinting::setChooser({});
         TestWindow::close(window);
         shell.reset();
         dialogs.reset();
@@ -394,6 +398,55 @@ private Q_SLOTS:
         // The stopped page's load is reported as ended first.
         QTRY_VERIFY_WITH_TIMEOUT(loaded.contains(QVariantList{true}), 20000);
         QCOMPARE(js(u"document.body.innerText"_s).toString().trimmed(), u"spokojna"_s);
+    }
+
+    // window.print() prints the page on the printer the user picks; once refused, a page asking
+    // in a loop gets no more dialogs until it is loaded again.
+    void pagePrints()
+    {
+        const QString pdf = site.filePath(u"wydruk.pdf"_s);
+        int asked = 0;
+        PagePrinting::setChooser([&](QPrinter &printer, QWidget *) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        QSignalSpy printed(view(), &QWebEngineView::printFinished);
+        openScript(u"<P>Strona do druku</P><SCRIPT>window.print();</SCRIPT>"_s);
+        QVERIFY(previewAndWait());
+        QVERIFY(printed.wait(20000));
+        QCOMPARE(printed.first().first().toBool(), true);
+        QCOMPARE(asked, 1);
+        // The engine hands the printer each page as a picture: the page's dark text shows on it.
+        QProcess render;
+        render.start(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, pdf, site.filePath(u"wydruk"_s)});
+        QVERIFY(render.waitForFinished(10000));
+        const QImage page(site.filePath(u"wydruk.png"_s));
+        QVERIFY(!page.isNull());
+        int dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 100;
+        QVERIFY2(dark > 20, qPrintable(u"%1 dark pixels on the printed page"_s.arg(dark)));
+        QCOMPARE(dialogs->count(u"notice"_s), 0);
+    }
+    void refusedPrintAsksNoMore()
+    {
+        int asked = 0;
+        PagePrinting::setChooser([&](QPrinter &, QWidget *) { return ++asked, false; });
+        openScript(u"<SCRIPT>for (var i = 0; i < 20; ++i) window.print(); document.title = 'koniec';</SCRIPT>"_s);
+        QSignalSpy titled(view(), &QWebEngineView::titleChanged);
+        QVERIFY(previewAndWait());
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(titled.contains(QVariantList{u"koniec"_s}), 10000);
+        QCoreApplication::processEvents();
+        js(u"window.print(); 1"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(asked, 1);
+        // The next load may ask again.
+        QVERIFY(previewAndWait());
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 2, 10000);
     }
 };
 
