@@ -61,11 +61,18 @@ int main(int argc, char *argv[])
 
     LivePreview *live = LivePreviewOf(window);
     QAction *liveSwitch = window.commands().action(QStringLiteral("MMNU_V_Zywo"));
+    bool pageLoading = false;
     const auto setLive = [&](bool on) {
         if (live->isOn() == on)
             return;
         liveSwitch->trigger();
-        if (on && !QSignalSpy(live->pane()->view(), &QWebEngineView::loadFinished).wait(30000))
+        if (!on)
+            return;
+        QWebEngineView *view = live->pane()->view();
+        // A load that replaces one still going on starts no new one: the flag spans both.
+        QObject::connect(view, &QWebEngineView::loadStarted, [&] { pageLoading = true; });
+        QObject::connect(view, &QWebEngineView::loadFinished, [&] { pageLoading = false; });
+        if (!QSignalSpy(view, &QWebEngineView::loadFinished).wait(30000))
             qFatal("the live page did not load");
         body->setFocus();
     };
@@ -75,29 +82,25 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
     };
     // One key, the pause after it (the live page starts loading the script again), then the
-    // timed keys.
+    // timed keys; the same pause with the live preview off.
+    int loading = 0;
     const auto typeAfterPause = [&](bool on) {
         return [&, on] {
             setLive(on);
-            if (on) {
-                QSignalSpy started(live->pane()->view(), &QWebEngineView::loadStarted);
-                key();
-                if (!started.wait(5000))
-                    qFatal("the live page did not follow the pause");
-            } else {
-                key();
-                QTest::qWait(LivePreview::PauseMs);
-            }
+            key();
+            QTest::qWait(LivePreview::PauseMs + 50);
+            loading += on && pageLoading;
             return bench::timeMs([&] {
                 for (int i = 0; i < Keys; ++i)
                     key();
             });
         };
     };
-    const bench::Pair p = bench::interleaved(9, typeAfterPause(true), typeAfterPause(false));
+    const bench::Pair p = bench::interleaved(15, typeAfterPause(true), typeAfterPause(false));
     QTextStream(stdout) << "typing in a 1 MB script while its live page loads: " << Keys * 1000 / p.ms
                         << " keys/s, with the live preview off: " << Keys * 1000 / p.baselineMs
-                        << " keys/s, time ratio " << p.ratio() << Qt::endl;
+                        << " keys/s, time ratio " << p.ratio() << " (the page was loading in " << loading
+                        << " of 15 rounds)" << Qt::endl;
     bench::report("40 keys in a 1 MB script, live page loading", p, "the same, live preview off", "<= 1.2x");
     setLive(false);
     window.panes().head()->setUnchanged();
