@@ -3,6 +3,7 @@
 
 #include "preview/PopupPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -22,16 +23,52 @@ QMargins frameOf(const QWidget *window)
             outer.bottom() - inner.bottom()};
 }
 
-// The requested geometry is the page's area, which is the whole popup; it is kept on the screen
-// it points at, else on the main window's.
-void place(QWebEngineView *popup, const QRect &asked)
+QRect availableFor(const QWidget *owner, const QRect &asked)
 {
-    const QWidget *owner = popup->parentWidget() ? popup->parentWidget()->window() : popup;
     QScreen *screen = QGuiApplication::screenAt(asked.center());
-    if (!screen)
-        screen = owner->screen();
-    popup->setGeometry(PopupPlacement::OnScreen(asked, screen->availableGeometry(), frameOf(owner)));
+    return (screen ? screen : owner->screen())->availableGeometry();
 }
+
+// The requested geometry is the page's area, which is the whole popup; it is kept on the screen
+// it points at, else on the main window's. Placed by its frame: a window manager puts a new
+// window's frame, not its page area, where it is asked to.
+void place(QWidget *popup, const QRect &asked, const QMargins &frame)
+{
+    const QRect area = PopupPlacement::OnScreen(asked, availableFor(popup, asked), frame);
+    popup->resize(area.size());
+    popup->move(area.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+const QWidget *ownerOf(const QWidget *popup)
+{
+    return popup->parentWidget() ? popup->parentWidget()->window() : popup;
+}
+
+// The popup's own frame is known only once the window system has framed it (a maximized main
+// window shows no borders to go by): then it is placed once more, if it does not fit.
+class FramedOnce : public QObject
+{
+public:
+    explicit FramedOnce(QWidget *popup)
+        : QObject(popup)
+    {
+        popup->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *popup = static_cast<QWidget *>(watched);
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && popup->isVisible()
+            && popup->frameGeometry() != popup->geometry()) {
+            popup->removeEventFilter(this);
+            deleteLater();
+            if (!availableFor(popup, popup->geometry()).contains(popup->frameGeometry()))
+                place(popup, popup->geometry(), frameOf(popup));
+        }
+        return false;
+    }
+};
 
 // Qt 6.4.2's engine gives a window its settings only when a document is loaded into it. A window
 // the page opened empty and wrote into has none, and the engine's browser process dereferences
@@ -51,9 +88,9 @@ void ArrangePreviewPopup(QWebEngineView *popup)
     QWebEnginePage *page = popup->page();
     QObject::connect(page, &QWebEnginePage::geometryChangeRequested, popup, [popup](const QRect &geometry) {
         if (geometry.width() > 0 && geometry.height() > 0)
-            place(popup, geometry);
+            place(popup, geometry, frameOf(ownerOf(popup)));
         else if (!geometry.topLeft().isNull())
-            place(popup, QRect(geometry.topLeft(), popup->size()));
+            place(popup, QRect(geometry.topLeft(), popup->size()), frameOf(ownerOf(popup)));
     });
     QObject::connect(page, &QWebEnginePage::titleChanged, popup, [popup](const QString &title) {
         if (!title.isEmpty())
@@ -64,6 +101,7 @@ void ArrangePreviewPopup(QWebEngineView *popup)
         if (!popup)
             return;
         giveWindowItsSettings(popup->page());
+        new FramedOnce(popup);
         popup->show();
     });
 }
