@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StatusPanels.h"
+#include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "preview/LivePreview.h"
@@ -167,14 +169,36 @@ private Q_SLOTS:
         QCOMPARE(body()->contractText(), u"<B>stary</B> nowy"_s);
     }
 
-    // Each new page opens where the reader had scrolled the last one to.
+    // Each new page opens where the reader had scrolled the last one to, also when the script
+    // now stands in another folder (a file opened), so that the page's address changed.
+    void scrollPositionKept_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("typed") << false;
+        QTest::newRow("opened from a file") << true;
+    }
     void scrollPositionKept()
     {
-        TestWindow::setPanes(*window, QString(), u"<DIV STYLE=\"height:5000px\">wysoka</DIV>"_s);
+        QFETCH(bool, opened);
+        const QString tall = u"<DIV STYLE=\"height:5000px\">wysoka</DIV>"_s;
+        TestWindow::setPanes(*window, QString(), tall);
         QVERIFY(switchOn());
         QCOMPARE(inPage(u"window.scrollTo(0, 700); window.scrollY"_s).toInt(), 700);
         QTRY_COMPARE(view()->page()->scrollPosition().y(), 700.0);
-        QVERIFY(liveLoadAfter([this] { typeAtEnd(u"x"_s); }));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"wysoka.js"_s);
+        if (opened) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write((u"<!-- fragment do sekcji HEAD -->\r\n\r\n<!-- fragment do sekcji BODY -->\r\n"_s + tall
+                       + u"x\r\n"_s).toUtf8());
+        }
+        QVERIFY(liveLoadAfter([&] {
+            if (opened)
+                QVERIFY(window->document().openFile(file));
+            else
+                typeAtEnd(u"x"_s);
+        }));
         QTRY_COMPARE(inPage(u"window.scrollY"_s).toInt(), 700);
         QCOMPARE(inPage(u"document.body.innerText.trim()"_s).toString(), u"wysoka\nx"_s);
     }
