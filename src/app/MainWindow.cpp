@@ -239,9 +239,15 @@ void MainWindow::buildLayout()
     splitter2->addWidget(m_headPanel);
     splitter2->addWidget(m_bodyPanel);
     splitter2->setStretchFactor(1, 1);
+    // The live preview stands beside the panes when it is switched on.
+    m_besidePanes = new QSplitter(Qt::Horizontal, editorPage);
+    m_besidePanes->setObjectName(QStringLiteral("SPL_Zywo"));
+    m_besidePanes->setHandleWidth(3);
+    m_besidePanes->setChildrenCollapsible(false);
+    m_besidePanes->addWidget(splitter2);
     auto *editorPageLayout = new QVBoxLayout(editorPage);
     editorPageLayout->setContentsMargins(0, 0, 0, 0);
-    editorPageLayout->addWidget(splitter2);
+    editorPageLayout->addWidget(m_besidePanes);
 
     auto *previewPage = new QWidget(m_mainBook);
     previewPage->setObjectName(ComponentName::TAB_Preview);
@@ -601,6 +607,13 @@ bool MainWindow::previewPageAvailable() const
 {
     const QWidget *page = m_mainBook->findChild<QWidget *>(ComponentName::TAB_Preview);
     return page && m_mainBook->isTabVisible(m_mainBook->indexOf(page));
+}
+
+void MainWindow::placeBesidePanes(QWidget *widget)
+{
+    m_besidePanes->addWidget(widget);
+    const int width = m_besidePanes->width();
+    m_besidePanes->setSizes({width - width / 2, width / 2});
 }
 
 void MainWindow::showPreviewPage()

@@ -43,6 +43,7 @@ public:
     void setPreviewPageAvailable() override;
     bool previewPageAvailable() const override;
     void showPreviewPage() override;
+    void placeBesidePanes(QWidget *widget) override;
     void showHint(const QString &hint) override;
     void setRestingHint(const QString &hint) override;
     void setTreeDrop(const QString &treeName, TreeDrop drop) override;
@@ -105,6 +106,7 @@ private:
     LibraryPages *m_library = nullptr;
     QSplitter *m_splitter3 = nullptr;
     QSplitter *m_splitter2 = nullptr;
+    QSplitter *m_besidePanes = nullptr;
     ViewCommands *m_view = nullptr;
     QMainWindow *m_inner = nullptr;
     QTabWidget *m_mainBook = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview/PageDialogBox.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -86,12 +87,14 @@ PageDialogBox::PageDialogBox(QWidget *view, const PageDialogs::Request &request,
     place();
     show();
     raise();
-    if (m_value) {
+    if (m_value)
         m_value->selectAll();
-        m_value->setFocus(Qt::OtherFocusReason);
-    } else {
-        ok->setFocus(Qt::OtherFocusReason);
-    }
+    // A page beside the editor's panes asks while the user types there: the keys stay in the
+    // pane (a click reaches the box). A page that has the keys, or another window's, gives them
+    // to its box.
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != view->window() || view->isAncestorOf(focus) || focus == view)
+        (m_value ? static_cast<QWidget *>(m_value) : ok)->setFocus(Qt::OtherFocusReason);
 }
 
 void PageDialogBox::place()

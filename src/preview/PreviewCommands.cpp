@@ -3,17 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBoxLayout>
-#include <QFileInfo>
-#include <QLabel>
 #include <QTimer>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
-#include "document/DocumentCommands.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
@@ -21,7 +15,6 @@
 #include "preview/PreviewConsole.h"
 #include "preview/PreviewPage.h"
 #include "preview/PreviewPane.h"
-#include "preview/PreviewProfile.h"
 #include "preview/ProcBrowserRemote.h"
 #include "preview/WwwDde.h"
 #include "platform/BusyCursor.h"
@@ -32,23 +25,6 @@ QString browserProgram(QAction *sender)
 {
     const QString key = CommandTable::tag(sender) == 2 ? QStringLiteral("Netscape.exe") : QStringLiteral("IEXPLORE.EXE");
     return SettingsStore().appPath(key);
-}
-
-// One line at the top of the console while the engine runs without its sandbox (as root): the
-// program's rules for pages still hold, the engine's own walls do not.
-void addSandboxNote(PreviewConsole *console)
-{
-    auto *layout = console ? qobject_cast<QBoxLayout *>(console->layout()) : nullptr;
-    if (!layout || !PreviewProfile::engineSandboxOff())
-        return;
-    const QString why = ::geteuid() == 0 ? QStringLiteral(" (program uruchomiono jako root)") : QString();
-    auto *note = new QLabel(QStringLiteral("Silnik przeglądarki działa bez piaskownicy%1; zasady podglądu nadal "
-                                           "obowiązują: strona nie czyta plików i nie otwiera okien bez kliknięcia.")
-                                .arg(why),
-                            console);
-    note->setObjectName(QStringLiteral("LBL_Piaskownica"));
-    note->setWordWrap(true);
-    layout->insertWidget(1, note);
 }
 
 } // namespace
@@ -99,7 +75,6 @@ void PreviewCommands::createPane()
     m_pane = PreviewPane::create(page);
     if (m_pane) {
         m_console = PreviewConsole::install(*m_pane, m_window);
-        addSandboxNote(m_console);
         m_window.setPreviewPageAvailable();
     }
 }
@@ -154,12 +129,6 @@ void PreviewCommands::showPreviewPage()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-QString PreviewCommands::panesFolder() const
-{
-    const QString file = m_window.document().currentFile();
-    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
-}
-
 QString PreviewCommands::writePage(const ScriptFragments &script, const QString &folder) const
 {
     QString error;
@@ -182,9 +151,7 @@ void PreviewCommands::showInPane(const ScriptFragments &script, const QString &r
     }
     if (!m_console && m_pane)
         m_console = PreviewConsole::install(*m_pane, m_window);
-    // The page stands in its script's folder, or in the private one when it never had a file.
-    const QString folder = fromPanes ? panesFolder() : QString();
-    const QUrl url = m_pane ? m_pane->navigate(path, folder.isEmpty() ? QFileInfo(path).absolutePath() : folder) : QUrl();
+    const QUrl url = m_pane ? m_pane->navigate(path, fromPanes ? panesFolder() : QString()) : QUrl();
     // The console checks the script once the page has loaded; its warnings go first in the list.
     if (m_console)
         m_console->startRun(script, url, fromPanes);

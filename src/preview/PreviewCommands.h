@@ -66,8 +66,7 @@ private:
     // The library script in focus, else the panes (then *folder is their file's folder).
     std::optional<ScriptFragments> librarySourceOrPanes(QString *folder) const;
     QString writePage(const ScriptFragments &script, const QString &folder = {}) const;
-    // The folder of the file the panes' script came from; empty when it never had one.
-    QString panesFolder() const;
+    QString panesFolder() const { return m_sources.panesFolder(); }
 
     Workbench &m_window;
     ScriptSources &m_sources;

@@ -22,6 +22,8 @@
 #include <QWebEngineView>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <unistd.h>
+
 #include "workbench/CommandNames.h"
 #include "workbench/CommandTable.h"
 #include "workbench/Workbench.h"
@@ -34,6 +36,7 @@
 #include "preview/PageSourceActions.h"
 #include "preview/PreviewPage.h"
 #include "preview/PreviewPane.h"
+#include "preview/PreviewProfile.h"
 #include "preview/SandboxedPage.h"
 
 namespace {
@@ -105,6 +108,23 @@ private:
     QPointer<PreviewConsole> m_console;
     bool m_popup;
 };
+
+// One line at the top of the console while the engine runs without its sandbox (as root): the
+// program's rules for pages still hold, the engine's own walls do not.
+void addSandboxNote(PreviewConsole *console)
+{
+    auto *layout = console ? qobject_cast<QBoxLayout *>(console->layout()) : nullptr;
+    if (!layout || !PreviewProfile::engineSandboxOff())
+        return;
+    const QString why = ::geteuid() == 0 ? QStringLiteral(" (program uruchomiono jako root)") : QString();
+    auto *note = new QLabel(QStringLiteral("Silnik przeglądarki działa bez piaskownicy%1; zasady podglądu nadal "
+                                           "obowiązują: strona nie czyta plików i nie otwiera okien bez kliknięcia.")
+                                .arg(why),
+                            console);
+    note->setObjectName(QStringLiteral("LBL_Piaskownica"));
+    note->setWordWrap(true);
+    layout->insertWidget(1, note);
+}
 
 QString errorHint(int errors)
 {
@@ -236,8 +256,12 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
 
     if (auto *bar = pane.findChild<QWidget *>(QStringLiteral("PNL_IE_Bar")); bar && bar->layout()) {
         QToolButton *check = textButton("BTN_IE_Zgodnosc", bar);
-        if (QAction *command = window.commands().action(CommandName::MMNU_V_Zgodnosc))
-            check->setDefaultAction(command);
+        QToolButton *live = textButton("BTN_IE_Zywo", bar);
+        const std::pair<QToolButton *, QLatin1StringView> commands[] = {{check, CommandName::MMNU_V_Zgodnosc},
+                                                                         {live, CommandName::MMNU_V_Zywo}};
+        for (const auto &[button, name] : commands)
+            if (QAction *command = window.commands().action(name))
+                button->setDefaultAction(command);
         console->m_switch = textButton("BTN_IE_Konsola", bar);
         console->m_switch->setText(QStringLiteral("Konsola"));
         const QString hint = QStringLiteral("Pokazuje/ukrywa konsolę");
@@ -246,10 +270,12 @@ PreviewConsole *PreviewConsole::install(PreviewPane &pane, Workbench &window)
         console->m_switch->setCheckable(true);
         console->m_switch->setChecked(console->m_on);
         connect(console->m_switch, &QToolButton::toggled, console, &PreviewConsole::setSwitchedOn);
+        bar->layout()->addWidget(live);
         bar->layout()->addWidget(check);
         bar->layout()->addWidget(console->m_switch);
     }
 
+    addSandboxNote(console);
     connect(console, &PreviewConsole::jumpRequested, window.dialogParent(),
             [&window](ScriptPart part, int line) { jumpTo(window, part, line); });
     connect(console, &PreviewConsole::noticeRequested, window.dialogParent(),

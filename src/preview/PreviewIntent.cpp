@@ -74,9 +74,16 @@ void WatchPreviewIntent(Workbench &window, std::function<void()> warm)
 
     CommandTable &c = window.commands();
     for (const QLatin1StringView name : {CommandName::Podgld1, CommandName::POP_Podglad, CommandName::Przycisk_OK,
-                                         CommandName::MMNU_V_Zgodnosc, CommandName::Showeditortab1})
+                                         CommandName::MMNU_V_Zgodnosc, CommandName::Showeditortab1,
+                                         CommandName::MMNU_V_Zywo})
         if (QAction *a = c.action(name))
             QObject::connect(a, &QAction::hovered, a, [warm] { warm(); });
+    // The live preview switched on (also as the window comes back with it on) shows a page now.
+    if (QAction *live = c.action(CommandName::MMNU_V_Zywo))
+        QObject::connect(live, &QAction::toggled, live, [warm](bool on) {
+            if (on)
+                warm();
+        });
     for (const QLatin1StringView name : {CommandName::Pop_Prev, CommandName::POP_PRev_Ed})
         if (QMenu *menu = c.menu(name))
             QObject::connect(menu, &QMenu::aboutToShow, menu, [warm] { warm(); });

@@ -127,6 +127,9 @@ PreviewPane::PreviewPane(QWidget *page)
     barLayout->setSpacing(2);
     m_url = new QLineEdit(bar);
     m_url->setObjectName(QStringLiteral("EDT_IE_URL"));
+    // The field holds what the user typed, never the address shown: pages are shown at the
+    // program's own addresses, which mean nothing to type.
+    m_url->setPlaceholderText(QStringLiteral("Wpisz adres strony i naciśnij Enter"));
     QToolButton *back = barButton("BTN_IE_BAck", QStringLiteral("W tył"), "wstecz", bar);
     QToolButton *forward = barButton("ToolbarButton973", QStringLiteral("Naprzód"), "naprzod", bar);
     QToolButton *stop = barButton("BTN_IE_Stop", QStringLiteral("Stop"), "stop", bar);
@@ -181,7 +184,7 @@ void PreviewPane::prepareEngine()
 QUrl PreviewPane::navigate(const QString &pageFile, const QString &folder)
 {
     stopPopups();
-    const QUrl url = PreviewProfile::showPage(pageFile, folder);
+    const QUrl url = PreviewProfile::showPage(pageFile, folder.isEmpty() ? QFileInfo(pageFile).absolutePath() : folder);
     if (auto *page = qobject_cast<SandboxedPage *>(m_view->page()))
         page->show(url);
     else

@@ -20,7 +20,8 @@ public:
     static PreviewPane *create(QWidget *page);
 
     QWebEngineView *view() const { return m_view; }
-    // Shows the page written to `pageFile` as if it stood in `folder`; returns its address.
+    // Shows the page written to `pageFile` as if it stood in `folder` (the script's file's
+    // folder; empty when it never had a file: then the page's own); returns its address.
     QUrl navigate(const QString &pageFile, const QString &folder);
     // Ends what the shown page and the windows it opened wait for (their boxes) and, for those
     // that asked for boxes, what their scripts were doing.

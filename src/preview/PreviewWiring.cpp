@@ -14,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "preview/DesktopHtmlHandler.h"
 #include "preview/HandOffCommands.h"
+#include "preview/LivePreview.h"
 #include "preview/PreviewCommands.h"
 #include "preview/PreviewIntent.h"
 #include "preview/PreviewPane.h"
@@ -30,21 +31,24 @@ public:
         , sources(window)
         , preview(new PreviewCommands(window, sources))
         , handOff(new HandOffCommands(window, sources))
+        , live(new LivePreview(window, sources, this))
     {
         setObjectName(QStringLiteral("PreviewHub"));
         // The "Podgląd" tab is shown once the window is up; the browser pane and the engine
         // behind it are made when the user shows the intent to preview (or at the preview
         // itself), so an editing session without previews stays light.
-        window.afterFirstPaint([&window, p = preview] {
+        window.afterFirstPaint([&window, p = preview, l = live] {
             if (PreviewPane::engineInstalled())
                 window.setPreviewPageAvailable();
             WatchPreviewIntent(window, [p] { p->warmUp(); });
+            l->restoreSwitch();
         });
     }
 
     ScriptSources sources;
     PreviewCommands *preview;
     HandOffCommands *handOff;
+    LivePreview *live;
 };
 
 PreviewHub *hubOf(Workbench &window)
@@ -169,6 +173,12 @@ PreviewCommands *PreviewCommandsOf(Workbench &window)
 {
     PreviewHub *hub = hubOf(window);
     return hub ? hub->preview : nullptr;
+}
+
+LivePreview *LivePreviewOf(Workbench &window)
+{
+    PreviewHub *hub = hubOf(window);
+    return hub ? hub->live : nullptr;
 }
 
 HandOffCommands *HandOffCommandsOf(Workbench &window)

@@ -7,6 +7,7 @@
 #include "document/ScriptFragments.h"
 
 class HandOffCommands;
+class LivePreview;
 class Workbench;
 class PreviewCommands;
 class QString;
@@ -30,3 +31,4 @@ void SetBuiltInScriptSource(Workbench &window, std::function<std::optional<Scrip
 // The installed commands (nullptr before InstallPreview).
 PreviewCommands *PreviewCommandsOf(Workbench &window);
 HandOffCommands *HandOffCommandsOf(Workbench &window);
+LivePreview *LivePreviewOf(Workbench &window);

@@ -2,10 +2,12 @@
 #include "preview/ScriptSources.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 #include "workbench/CommandNames.h"
 #include "workbench/Workbench.h"
+#include "document/DocumentCommands.h"
 #include "document/EditorPane.h"
 #include "document/PaneRules.h"
 #include "library/user/UserLibraryPanel.h"
@@ -22,6 +24,12 @@ ScriptSources::ScriptSources(Workbench &window)
 ScriptFragments ScriptSources::panes() const
 {
     return m_window.panes().fragments();
+}
+
+QString ScriptSources::panesFolder() const
+{
+    const QString file = m_window.document().currentFile();
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 
 ScriptSources::Source ScriptSources::focused() const

@@ -22,6 +22,8 @@ public:
     void setBuiltIn(Generator generate) { m_builtIn = std::move(generate); }
 
     ScriptFragments panes() const;
+    // The folder of the file the panes' script came from; empty when it never had one.
+    QString panesFolder() const;
     Source focused() const;
     // Fills the fragment pair from the source; nothing when it refused (already reported).
     std::optional<ScriptFragments> generate(Source source) const;

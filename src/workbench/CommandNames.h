@@ -65,6 +65,7 @@ inline constexpr QLatin1StringView MMNU_V_Zgodnosc{"MMNU_V_Zgodnosc"};
 inline constexpr QLatin1StringView MMNU_V_ZoomIn{"MMNU_V_ZoomIn"};
 inline constexpr QLatin1StringView MMNU_V_ZoomOut{"MMNU_V_ZoomOut"};
 inline constexpr QLatin1StringView MMNU_V_ZoomReset{"MMNU_V_ZoomReset"};
+inline constexpr QLatin1StringView MMNU_V_Zywo{"MMNU_V_Zywo"};
 inline constexpr QLatin1StringView MMNU_View_Full_Screen{"MMNU_View_Full_Screen"};
 inline constexpr QLatin1StringView MMNU_W_MainToolbar{"MMNU_W_MainToolbar"};
 inline constexpr QLatin1StringView MMNU_W_ScriptToolbar{"MMNU_W_ScriptToolbar"};
@@ -161,6 +162,7 @@ inline constexpr QLatin1StringView all[] = {
     MMNU_V_ZoomIn,
     MMNU_V_ZoomOut,
     MMNU_V_ZoomReset,
+    MMNU_V_Zywo,
     MMNU_View_Full_Screen,
     MMNU_W_MainToolbar,
     MMNU_W_ScriptToolbar,

@@ -33,6 +33,9 @@ public:
     virtual bool previewPageAvailable() const = 0;
     // Brings the page to the front with the editing menus greyed.
     virtual void showPreviewPage() = 0;
+    // Takes `widget` onto the editor page beside the panes, sharing the width with them; it
+    // leaves when it is destroyed.
+    virtual void placeBesidePanes(QWidget *widget) = 0;
 
     // The hint panel. The resting hint (empty by default) comes back whenever a passing one,
     // such as a hovered button's, goes.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -239,6 +240,43 @@ private Q_SLOTS:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == u"PreviewPopup"_s)
                 w->close();
+    }
+
+    // A window the page opens comes up wholly on the screen, title bar and borders included,
+    // wherever and however large the page asks for it; one asked for on the screen stands where
+    // it was asked for.
+    void popupOnScreen_data()
+    {
+        QTest::addColumn<QString>("features");
+        QTest::addColumn<QRect>("exactly"); // empty: anywhere on the screen
+        QTest::addColumn<bool>("keepsSize");
+        QTest::newRow("above and left of the screen") << u"width=300,height=200,top=-500,left=-500"_s << QRect() << true;
+        QTest::newRow("far below and right") << u"width=300,height=200,top=100000,left=100000"_s << QRect() << true;
+        QTest::newRow("on the screen") << u"width=300,height=200,top=50,left=40"_s << QRect(40, 50, 300, 200) << true;
+        QTest::newRow("larger than the screen") << u"width=6000,height=5000,top=10,left=10"_s << QRect() << false;
+    }
+    void popupOnScreen()
+    {
+        QFETCH(QString, features);
+        QFETCH(QRect, exactly);
+        QFETCH(bool, keepsSize);
+        putBeside(u"maly.html"_s, "<P>maly</P>\n");
+        setPanes(u"<SCRIPT>function otworz() { window.open('maly.html', 'n', '%1'); }</SCRIPT>"_s.arg(features),
+                 u"<DIV STYLE=\"position:fixed;left:0;top:0;width:100%;height:100%\" onclick=\"otworz()\">kliknij</DIV>"_s);
+        QVERIFY(previewPanes());
+        QWebEngineView *view = preview()->pane()->view();
+        QTest::mouseClick(view->focusProxy() ? view->focusProxy() : view, Qt::LeftButton, {}, QPoint(40, 40));
+        QWidget *popup = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((popup = window->findChild<QWidget *>(u"PreviewPopup"_s)) && popup->isVisible(), 10000);
+        const QRect screen = popup->screen()->availableGeometry();
+        QVERIFY2(screen.contains(popup->frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(popup->frameGeometry().x()).arg(popup->frameGeometry().y())
+                                .arg(popup->frameGeometry().width()).arg(popup->frameGeometry().height())));
+        if (keepsSize)
+            QCOMPARE(popup->size(), QSize(300, 200));
+        if (!exactly.isEmpty())
+            QCOMPARE(popup->geometry(), exactly);
+        popup->close();
     }
 
     // The page's own menu: "Pokaż źródło" shows the page in a window of the program, "Zapisz

@@ -13,6 +13,7 @@
 #include "platform/AppFolders.h"
 #include "platform/TextCodec.h"
 #include "preview/HandOffFile.h"
+#include "preview/PopupPlacement.h"
 #include "preview/PreviewPage.h"
 #include "preview/ProcBrowserRemote.h"
 #include "preview/SiblingLink.h"
@@ -487,6 +488,28 @@ private Q_SLOTS:
         child.kill();
         child.waitForFinished();
         QCOMPARE(found, expected);
+    }
+
+    // A window the page opens lies wholly on the screen with its frame (a 30-pixel title bar,
+    // 2-pixel borders), the size asked for kept where the screen allows it.
+    void popupPlacement_data()
+    {
+        QTest::addColumn<QRect>("asked");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("on the screen, left as asked") << QRect(100, 100, 300, 200) << QRect(100, 100, 300, 200);
+        QTest::newRow("title bar above the top") << QRect(500, 0, 300, 200) << QRect(500, 30, 300, 200);
+        QTest::newRow("far up and left") << QRect(-500, -500, 300, 200) << QRect(2, 30, 300, 200);
+        QTest::newRow("far down and right") << QRect(100000, 100000, 300, 200) << QRect(1298, 798, 300, 200);
+        QTest::newRow("larger than the screen") << QRect(10, 10, 6000, 5000) << QRect(2, 30, 1596, 968);
+    }
+    void popupPlacement()
+    {
+        QFETCH(QRect, asked);
+        QFETCH(QRect, placed);
+        const QRect screen(0, 0, 1600, 1000);
+        const QMargins frame(2, 30, 2, 2);
+        QCOMPARE(PopupPlacement::OnScreen(asked, screen, frame), placed);
+        QVERIFY(screen.contains(placed.marginsAdded(frame)));
     }
 };
 

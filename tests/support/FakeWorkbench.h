@@ -60,6 +60,7 @@ public:
         calls << QStringLiteral("showPreviewPage");
         front = QStringLiteral("preview");
     }
+    void placeBesidePanes(QWidget *widget) override { host.layout()->addWidget(widget); }
     void showHint(const QString &text) override { hint = text; }
     void setRestingHint(const QString &text) override { restingHint = text; }
     void setTreeDrop(const QString &treeName, TreeDrop drop) override { drops.insert(treeName, std::move(drop)); }

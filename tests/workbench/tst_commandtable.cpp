@@ -104,6 +104,7 @@ const Row MainMenuRows[] = {
     {"MMNU_View_Full_Screen", "Zakładki Zasobów", "F9", "Włączenie/wyłączenie Zasobów", 0, Checkable | Ticked},
     {"Podgld1", "Zobacz skrypt w działaniu!", "F11", "Podgląd", 0, 0},
     {"Showeditortab1", "Pokazuje zakładkę \"Edytor\"", "F12", "", 0, 0},
+    {"MMNU_V_Zywo", "Podgląd na żywo", "Ctrl+F11", "Pokazuje/ukrywa podgląd obok pól edycji, odświeżany po przerwie w pisaniu", 0, Checkable | AnyTick},
     {"MMNU_V_Zgodnosc", "Sprawdź zgodność", "", "Szuka w skrypcie elementów, których dzisiejsze przeglądarki nie obsługują", 0, 0},
     {"MMNU_E_Settings", "&Ustawienia", "F8", "Ustawienia edytora", 0, 0},
 
@@ -360,7 +361,7 @@ private Q_SLOTS:
         QTest::newRow("MMNU_View") << "MMNU_View" << "&Widok" << "Menu Widok"
                                    << "MMNU_W_Toolbars | MMNU_E_WordWrap MMNU_V_WhiteSpace MMNU_V_LineEnds MMNU_View_Full_Screen"
                                       " | MMNU_V_ZoomIn MMNU_V_ZoomOut MMNU_V_ZoomReset | MMNU_V_FoldAll MMNU_V_UnfoldAll"
-                                      " | Podgld1 Showeditortab1 MMNU_V_Zgodnosc | MMNU_E_Settings";
+                                      " | Podgld1 Showeditortab1 MMNU_V_Zywo MMNU_V_Zgodnosc | MMNU_E_Settings";
         QTest::newRow("MMNU_Help") << "MMNU_Help" << "Pomo&c" << "Menu Pomoc"
                                    << "MMNU_H_Help MMNU_P_Search MMNU_P_Using MMNU_HLP_Keys | MMNU_P_About";
         QTest::newRow("Setbookmark1") << "Setbookmark1" << "Ustaw zakładkę ..." << "Ustaw zakładkę "
