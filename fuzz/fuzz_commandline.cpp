@@ -75,6 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         break;
     }
+    case CommandLineRequest::Kind::Check:
+        // The files the input names are read where they exist; only the answer's shape is checked.
+        check(result.exitCode >= 0 && result.exitCode <= 2);
+        check(result.exitCode != 2 || !result.err.isEmpty());
+        check(result.exitCode != 1 || !result.out.isEmpty());
+        break;
     }
     return 0;
 }
