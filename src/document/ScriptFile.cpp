@@ -183,6 +183,13 @@ std::optional<ScriptFileUtf8> splitLf(const QByteArray &text)
     return f;
 }
 
+// What the text's way gives, for the panes.
+ScriptFileUtf8 panesOf(const QString &fileText)
+{
+    const ScriptFragments f = ParseScriptFileText(fileText);
+    return {Utf8WithLf(f.head), Utf8WithLf(f.body)};
+}
+
 } // namespace
 
 bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error, QString *notice,
@@ -198,8 +205,7 @@ bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error
     qsizetype from = 0;
     const std::optional<TextCodec::Encoding> own = TextCodec::readsUnchanged(content, &from);
     if (!own) {
-        const ScriptFragments f = parse(JoinLinesCrLf(TextCodec::decode(bytes, nullptr, encoding)));
-        out = {Utf8WithLf(f.head), Utf8WithLf(f.body)};
+        out = panesOf(TextCodec::decode(bytes, nullptr, encoding));
         return true;
     }
     if (encoding)
@@ -217,8 +223,7 @@ bool ReadScriptFileUtf8(const QString &path, ScriptFileUtf8 &out, QString *error
     // The bytes are their own text: read as UTF-8 they give what decode() gave, and the line
     // ends joined above come back as JoinLinesCrLf makes them.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const ScriptFragments f = parse(JoinLinesCrLf(utf8.decode(bytes)));
-    out = {Utf8WithLf(f.head), Utf8WithLf(f.body)};
+    out = panesOf(utf8.decode(bytes));
     return true;
 }
 

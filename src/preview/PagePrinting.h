@@ -26,7 +26,7 @@ void setChooser(Chooser chooser);
 // the page opened empty and wrote into has none, and the engine dereferences them on the window's
 // first painted text: the whole program crashed. Printing looks the settings up and so makes them;
 // the PDF itself is not wanted. To be called once the window's page has been adopted; `then` (showing
-// the window) runs when the engine is done printing, unless the window was closed meanwhile.
+// the window) runs when the engine is done printing, only while the window is there and not closed.
 void giveWindowItsSettings(QWebEngineView *popup, std::function<void()> then);
 
 } // namespace PagePrinting

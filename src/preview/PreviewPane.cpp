@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QPointer>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -88,10 +87,7 @@ private:
         connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
         ArrangePreviewPopup(popup);
         request.openIn(popup->page());
-        PagePrinting::giveWindowItsSettings(popup, [popup = QPointer<PreviewView>(popup)] {
-            if (popup)
-                popup->show();
-        });
+        PagePrinting::giveWindowItsSettings(popup, [popup] { popup->show(); });
     }
 };
 
